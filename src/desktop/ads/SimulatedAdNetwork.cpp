@@ -20,6 +20,14 @@ constexpr int kNotReadyCode = 524;
 
 const char* kRewardedPlacement = "DefaultRewardedVideo";
 
+// Hosts add up frame times in floating point; 60 frames of 1/60 s must make a second.
+constexpr double kTimeEpsilon = 1e-9;
+
+bool RunOut(double& timer, double dt) {
+  timer -= dt;
+  return timer <= kTimeEpsilon;
+}
+
 int WholeSecondsLeft(double seconds) { return static_cast<int>(std::ceil(std::max(0.0, seconds))); }
 }  // namespace
 
@@ -116,9 +124,9 @@ void SimulatedAdNetwork::Update(double realDeltaSeconds) {
 }
 
 void SimulatedAdNetwork::UpdateLoads(double dt) {
-  if (m_interstitial == SlotState::Loading && (m_interstitialTimer -= dt) <= 0.0) FinishInterstitialLoad();
-  if (m_rewarded == SlotState::Loading && (m_rewardedTimer -= dt) <= 0.0) FinishRewardedLoad();
-  if (m_banner == SlotState::Loading && (m_bannerTimer -= dt) <= 0.0) FinishBannerLoad();
+  if (m_interstitial == SlotState::Loading && RunOut(m_interstitialTimer, dt)) FinishInterstitialLoad();
+  if (m_rewarded == SlotState::Loading && RunOut(m_rewardedTimer, dt)) FinishRewardedLoad();
+  if (m_banner == SlotState::Loading && RunOut(m_bannerTimer, dt)) FinishBannerLoad();
 }
 
 void SimulatedAdNetwork::FinishInterstitialLoad() {
@@ -197,13 +205,13 @@ void SimulatedAdNetwork::StartShowing(ITestAdView::Kind kind) {
 
 void SimulatedAdNetwork::UpdateShowing(double dt) {
   if (!m_showing || m_showing->countdownOver) return;
-  m_showing->secondsLeft -= dt;
-  const int left = WholeSecondsLeft(m_showing->secondsLeft);
+  const bool over = RunOut(m_showing->secondsLeft, dt);
+  const int left = over ? 0 : WholeSecondsLeft(m_showing->secondsLeft);
   if (left != m_showing->shownCountdown) {
     m_showing->shownCountdown = left;
     if (left > 0) m_view->UpdateCountdown(left);
   }
-  if (m_showing->secondsLeft > 0.0) return;
+  if (!over) return;
   m_showing->countdownOver = true;
   if (m_showing->kind == ITestAdView::Kind::RewardedVideo && m_listener) m_listener->OnRewardedEnded();
   // Last: a view may press close from inside this call.
