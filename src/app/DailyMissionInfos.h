@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "app/MissionInfo.h"
+
+namespace Vantor {
+
+// One day's mission set; the game uses slots 0 to 2.
+struct DailyMissionInfos {
+  std::vector<MissionInfo> missions;
+};
+
+}  // namespace Vantor

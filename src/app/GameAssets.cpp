@@ -1,0 +1,155 @@
+#include "app/GameAssets.h"
+
+#include "app/ContentError.h"
+#include "app/MinigameSettingsValidator.h"
+
+namespace Vantor {
+
+namespace {
+
+std::vector<CaseTemplate> ReadCaseList(const ContentReader& r, std::string_view name) {
+  std::vector<std::string> files;
+  r.Read(name, files);
+  std::vector<CaseTemplate> cases;
+  for (const auto& file : files) cases.push_back(CaseTemplate::LoadFromFile(r.AssetsRoot(), file));
+  return cases;
+}
+
+void CheckSubKind(const ContentReader& r, const MissionInfo& mission) {
+  const auto& subKinds = MinigameSettingsValidator::SubKinds(mission.miniGameType);
+  if (mission.subGameType.empty()) {
+    // Kinds with sub-kinds always report one, so a bare name would never count.
+    if (!subKinds.empty()) r.Fail("subGameType", "this minigame kind needs a sub-kind");
+    return;
+  }
+  for (const auto& subKind : subKinds) {
+    if (subKind == mission.subGameType) return;
+  }
+  r.Fail("subGameType", "unknown sub-kind \"" + mission.subGameType + "\" for this minigame kind");
+}
+
+MissionInfo ReadMission(const ContentReader& r, std::size_t famousCount) {
+  r.RejectUnknown({"missionType", "miniGameType", "subGameType", "value", "rewardIsHardCurrency", "reward"});
+  r.Require("missionType");
+  r.Require("value");
+  r.Require("reward");
+  MissionInfo mission;
+  std::string typeName;
+  r.Read("missionType", typeName);
+  const auto type = ParseMissionType(typeName);
+  if (!type) r.Fail("missionType", "unknown mission type \"" + typeName + "\"");
+  mission.missionType = *type;
+
+  if (mission.missionType == MissionType::CheckXMinigameCount) r.Require("miniGameType");
+  if (r.Has("miniGameType")) {
+    std::string kindName;
+    r.Read("miniGameType", kindName);
+    const auto kind = ParseMiniGameType(kindName);
+    if (!kind) r.Fail("miniGameType", "unknown minigame kind \"" + kindName + "\"");
+    mission.miniGameType = *kind;
+  }
+  r.Read("subGameType", mission.subGameType);
+  r.Read("value", mission.value);
+  r.Read("rewardIsHardCurrency", mission.rewardIsHardCurrency);
+  r.Read("reward", mission.reward);
+
+  if (mission.reward < 0) r.Fail("reward", "must not be negative");
+  if (mission.missionType == MissionType::CheckXMinigameCount) CheckSubKind(r, mission);
+  if (mission.missionType == MissionType::CheckSpecificFamousCaseIndexXFinished) {
+    if (mission.value < 0 || static_cast<std::size_t>(mission.value) >= famousCount) {
+      r.Fail("value", "no famous case with this index");
+    }
+  } else if (mission.value < 1) {
+    r.Fail("value", "must be at least 1");
+  }
+  return mission;
+}
+
+std::vector<DailyMissionInfos> ReadDailyMissions(const ContentReader& r, std::size_t famousCount) {
+  std::vector<DailyMissionInfos> sets;
+  for (const ContentReader& set : r.ObjectList("dailyMissions")) {
+    set.RejectUnknown({"missions"});
+    DailyMissionInfos infos;
+    for (const ContentReader& mission : set.ObjectList("missions")) {
+      infos.missions.push_back(ReadMission(mission, famousCount));
+    }
+    if (infos.missions.size() != 3) {
+      set.Fail("missions",
+               "a mission set needs exactly three missions, found " + std::to_string(infos.missions.size()));
+    }
+    sets.push_back(std::move(infos));
+  }
+  // The day's set is picked by dayCount modulo the number of sets.
+  if (sets.empty()) r.Fail("dailyMissions", "at least one mission set is needed");
+  return sets;
+}
+
+std::vector<PredefinedLevels> ReadPredefined(const ContentReader& r, std::string_view name,
+                                             std::size_t caseCount) {
+  std::vector<PredefinedLevels> entries;
+  for (const ContentReader& entry : r.ObjectList(name)) {
+    entry.RejectUnknown({"levelIDs"});
+    PredefinedLevels predefined;
+    entry.Read("levelIDs", predefined.levelIDs);
+    for (std::size_t i = 0; i < predefined.levelIDs.size(); ++i) {
+      const int id = predefined.levelIDs[i];
+      if (id < 0 || static_cast<std::size_t>(id) >= caseCount) {
+        entry.Fail("levelIDs[" + std::to_string(i) + "]", "no classic case with index " + std::to_string(id));
+      }
+    }
+    entries.push_back(std::move(predefined));
+  }
+  return entries;
+}
+
+std::vector<SnapshotTarget> ReadSnapshotTargets(const ContentReader& r) {
+  std::vector<SnapshotTarget> targets;
+  for (const ContentReader& entry : r.ObjectList("photoEvidencesRenderTexture")) {
+    entry.RejectUnknown({"name", "width", "height"});
+    entry.Require("name");
+    SnapshotTarget target;
+    entry.Read("name", target.name);
+    entry.Read("width", target.width);
+    entry.Read("height", target.height);
+    if (target.width <= 0 || target.width > 4096) entry.Fail("width", "must be between 1 and 4096");
+    if (target.height <= 0 || target.height > 4096) entry.Fail("height", "must be between 1 and 4096");
+    targets.push_back(std::move(target));
+  }
+  return targets;
+}
+
+}  // namespace
+
+GameAssets GameAssets::LoadFromFile(const std::filesystem::path& assetsRoot,
+                                    const std::string& relativePath) {
+  const nlohmann::json root = ContentReader::ParseFile(assetsRoot / relativePath, relativePath);
+  const ContentReader r(root, relativePath, "", assetsRoot);
+  r.RejectUnknown({"testLevel", "selectLevelInOrder", "levels", "newLevels", "famousLevels", "vipLevels",
+                   "secretLevels", "dailyMissions", "badges", "predefinedLevels", "predefinedNewLevels",
+                   "photoEvidencesRenderTexture", "faceSprites", "weaponSprites", "dnaSprites",
+                   "fingerprintSprites"});
+  GameAssets assets;
+  if (r.Has("testLevel") && !r.Node().at("testLevel").is_null()) {
+    std::string file;
+    r.Read("testLevel", file);
+    assets.testLevel = CaseTemplate::LoadFromFile(assetsRoot, file);
+  }
+  r.Read("selectLevelInOrder", assets.selectLevelInOrder);
+  assets.levels = ReadCaseList(r, "levels");
+  assets.newLevels = ReadCaseList(r, "newLevels");
+  assets.famousLevels = ReadCaseList(r, "famousLevels");
+  assets.vipLevels = ReadCaseList(r, "vipLevels");
+  assets.secretLevels = ReadCaseList(r, "secretLevels");
+  assets.dailyMissions = ReadDailyMissions(r, assets.famousLevels.size());
+  r.ReadPictureList("badges", assets.badges);
+  assets.predefinedLevels = ReadPredefined(r, "predefinedLevels", assets.levels.size());
+  assets.predefinedNewLevels = ReadPredefined(r, "predefinedNewLevels", assets.newLevels.size());
+  assets.photoEvidencesRenderTexture = ReadSnapshotTargets(r);
+  r.ReadPictureList("faceSprites", assets.faceSprites);
+  r.ReadPictureList("weaponSprites", assets.weaponSprites);
+  r.ReadPictureList("dnaSprites", assets.dnaSprites);
+  r.ReadPictureList("fingerprintSprites", assets.fingerprintSprites);
+  return assets;
+}
+
+}  // namespace Vantor

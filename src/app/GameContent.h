@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/GameAssets.h"
+#include "app/GameConfig.h"
+
+namespace Vantor {
+
+// Everything the game reads from its content folder, loaded and checked as a
+// whole before the first frame: a bad file stops the start with its name and
+// field instead of misbehaving mid-case.
+class GameContent {
+ public:
+  static constexpr const char* kConfigFile = "config/game_config.json";
+  static constexpr const char* kAssetsFile = "content/game_assets.json";
+
+  GameConfig config;
+  GameAssets assets;
+
+  // Throws ContentError.
+  static GameContent Load(const std::filesystem::path& assetsRoot);
+
+ private:
+  void CheckConfigAgainstAssets() const;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "app/MiniGameType.h"
+#include "app/MissionType.h"
+
+namespace Vantor {
+
+// One daily mission as authored.
+struct MissionInfo {
+  MissionType missionType = MissionType::CheckXMinigameCount;
+  MiniGameType miniGameType = MiniGameType::Choice;
+  std::string subGameType;
+  int value = 0;
+  bool rewardIsHardCurrency = false;
+  int reward = 0;
+
+  // The counter key of finished minigames: "Choice", or "Scan_DNA" with a
+  // sub-kind. It must equal what the minigame reports as its type.
+  std::string GetMissionTypeString() const;
+};
+
+}  // namespace Vantor

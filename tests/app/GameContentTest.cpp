@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "app/ContentError.h"
+#include "app/GameContent.h"
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A private copy of the shipped content that a test may break.
+class ContentFolder {
+ public:
+  ContentFolder() {
+    m_root = fs::temp_directory_path() /
+             ("casefile-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    fs::remove_all(m_root);
+    fs::copy(CASEFILE_ASSETS_DIR, m_root, fs::copy_options::recursive);
+  }
+  ~ContentFolder() { fs::remove_all(m_root); }
+
+  const fs::path& Root() const { return m_root; }
+
+  json Read(const std::string& file) const {
+    std::ifstream in(m_root / file);
+    return json::parse(in);
+  }
+  void Write(const std::string& file, const std::string& text) const { std::ofstream(m_root / file) << text; }
+  void Write(const std::string& file, const json& value) const { Write(file, value.dump(2)); }
+
+  void Edit(const std::string& file, const std::string& pointer, const std::optional<json>& value) const {
+    json document = Read(file);
+    const json::json_pointer where(pointer);
+    if (value) {
+      document[where] = *value;
+    } else if (json& parent = document[where.parent_pointer()]; parent.is_array()) {
+      parent.erase(static_cast<std::size_t>(std::stoul(where.back())));
+    } else {
+      parent.erase(where.back());
+    }
+    Write(file, document);
+  }
+
+ private:
+  fs::path m_root;
+};
+
+TEST(GameContentTest, ShippedContentLoadsAndMeetsTheTableRules) {
+  const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR);
+  EXPECT_EQ(content.config.game.rewardRankSteps.size(), 3u);
+  EXPECT_EQ(content.config.game.changeOfBadgeLevels.size(), content.assets.badges.size());
+  EXPECT_GE(content.assets.dailyMissions.size(), 5u);
+  for (const auto& set : content.assets.dailyMissions) EXPECT_EQ(set.missions.size(), 3u);
+  EXPECT_FALSE(content.assets.newLevels.empty());
+  EXPECT_FALSE(content.assets.famousLevels.empty());
+  EXPECT_FALSE(content.assets.vipLevels.empty());
+  EXPECT_FALSE(content.assets.secretLevels.empty());
+  EXPECT_FALSE(content.assets.predefinedNewLevels.empty());
+  EXPECT_EQ(content.assets.newLevels[0].caseType, "Bank Job's End");
+  EXPECT_EQ(content.assets.newLevels[0].minigames[0].kind, MiniGameType::Choice);
+}
+
+TEST(GameContentTest, EmptyConfigFileGivesTheDefaults) {
+  ContentFolder folder;
+  folder.Write(GameContent::kConfigFile, std::string("  \n"));
+  const GameConfig config =
+      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json");
+  EXPECT_EQ(config.application.targetFrameRate, 60);
+  EXPECT_FALSE(config.application.enableAds);
+  EXPECT_EQ(config.boost.dailyGiftSoftReward, 29000);
+  EXPECT_EQ(config.boost.rewardBoostMultiplier, 3);
+  EXPECT_EQ(config.game.coldCaseReward, 150);
+  EXPECT_EQ(config.game.startUpgradeCost, 500u);
+  EXPECT_FLOAT_EQ(config.game.revealBrushTime, 1.75f);
+  EXPECT_TRUE(config.game.rewardRankSteps.empty());
+}
+
+TEST(GameContentTest, MissingFieldKeepsItsDefaultBesideTheOnesGiven) {
+  ContentFolder folder;
+  folder.Write(GameContent::kConfigFile, std::string(R"({"game": {"vipReward": 12000}, "ads": {}})"));
+  const GameConfig config =
+      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json");
+  EXPECT_EQ(config.game.vipReward, 12000);
+  EXPECT_EQ(config.game.famousReward, 5000);
+  EXPECT_FLOAT_EQ(config.game.hapticTimer, 0.2f);
+}
+
+struct BrokenContent {
+  const char* name;
+  const char* file;
+  const char* pointer;
+  std::optional<json> value;  // nullopt: remove the member
+  const char* expectedFile;
+  const char* expectedField;
+};
+
+class BrokenContentTest : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(BrokenContentTest, RefusesToLoadNamingFileAndField) {
+  const BrokenContent& broken = GetParam();
+  ContentFolder folder;
+  folder.Edit(broken.file, broken.pointer, broken.value);
+  try {
+    GameContent::Load(folder.Root());
+    FAIL() << "loaded broken content";
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.File(), broken.expectedFile) << error.what();
+    EXPECT_EQ(error.Field(), broken.expectedField) << error.what();
+  }
+}
+
+const char* kConfig = "config/game_config.json";
+const char* kAssets = "content/game_assets.json";
+const char* kBankJob = "cases/classic/bank_job.json";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenContentTest,
+    ::testing::Values(
+        BrokenContent{"WrongTypeInConfig", kConfig, "/game/famousReward", json("5000"), kConfig,
+                      "game.famousReward"},
+        BrokenContent{"FloatForInteger", kConfig, "/application/targetFrameRate", json(59.5), kConfig,
+                      "application.targetFrameRate"},
+        BrokenContent{"NegativeForUnsigned", kConfig, "/game/startUpgradeCost", json(-1), kConfig,
+                      "game.startUpgradeCost"},
+        BrokenContent{"MisspeltConfigField", kConfig, "/game/vipRewards", json(1), kConfig,
+                      "game.vipRewards"},
+        BrokenContent{"RankStepsWithTwoEntries", kConfig, "/game/rewardRankSteps", json({100, 200}), kConfig,
+                      "game.rewardRankSteps"},
+        BrokenContent{"RankStepsMissing", kConfig, "/game/rewardRankSteps", std::nullopt, kConfig,
+                      "game.rewardRankSteps"},
+        BrokenContent{"BadgeLevelsShort", kConfig, "/game/changeOfBadgeLevels", json({1, 5, 10}), kConfig,
+                      "game.changeOfBadgeLevels"},
+        BrokenContent{"BadgeLevelNotInteger", kConfig, "/game/changeOfBadgeLevels/1", json("5"), kConfig,
+                      "game.changeOfBadgeLevels[1]"},
+        BrokenContent{"MissionSetOfTwo", kAssets, "/dailyMissions/2/missions/2", std::nullopt, kAssets,
+                      "dailyMissions[2].missions"},
+        BrokenContent{"NoMissionSets", kAssets, "/dailyMissions", json::array(), kAssets, "dailyMissions"},
+        BrokenContent{"UnknownMissionType", kAssets, "/dailyMissions/0/missions/0/missionType", json("WinIt"),
+                      kAssets, "dailyMissions[0].missions[0].missionType"},
+        BrokenContent{"MissionSubKindNeverReported", kAssets, "/dailyMissions/0/missions/1/subGameType",
+                      json("DNA"), kAssets, "dailyMissions[0].missions[1].subGameType"},
+        BrokenContent{"FamousMissionBeyondList", kAssets, "/dailyMissions/2/missions/1/value", json(9),
+                      kAssets, "dailyMissions[2].missions[1].value"},
+        BrokenContent{"MissingBadgePicture", kAssets, "/badges/0", json("sprites/badges/nope.svg"), kAssets,
+                      "badges[0]"},
+        BrokenContent{"PictureOutsideAssets", kAssets, "/faceSprites/0", json("../../etc/passwd"), kAssets,
+                      "faceSprites[0]"},
+        BrokenContent{"MissingCaseFile", kAssets, "/vipLevels/0", json("cases/vip/none.json"),
+                      "cases/vip/none.json", ""},
+        BrokenContent{"PredefinedBeyondList", kAssets, "/predefinedNewLevels/1/levelIDs/2", json(17), kAssets,
+                      "predefinedNewLevels[1].levelIDs[2]"},
+        BrokenContent{"UnknownMinigameKind", kBankJob, "/minigames/0/kind", json("Sudoku"), kBankJob,
+                      "minigames[0].kind"},
+        BrokenContent{"MissingMinigamePicture", kBankJob, "/minigames/0/settings/realData",
+                      json("sprites/evidence/ghost.svg"), kBankJob, "minigames[0].settings.realData"},
+        BrokenContent{"ChoiceWithTwoDecoys", kBankJob, "/minigames/0/settings/fakeData/2", std::nullopt,
+                      kBankJob, "minigames[0].settings.fakeData"},
+        BrokenContent{"UnknownSettingsField", kBankJob, "/minigames/0/settings/timer", json(3), kBankJob,
+                      "minigames[0].settings.timer"},
+        BrokenContent{"LayoutPositionWrongShape", kBankJob, "/minigames/0/layout/1/position", json({1}),
+                      kBankJob, "minigames[0].layout[1].position"},
+        BrokenContent{"CaseWithoutMinigames", kBankJob, "/minigames", json::array(), kBankJob, "minigames"},
+        BrokenContent{"CaseWithoutCulprit", kBankJob, "/characterSprite", std::nullopt, kBankJob,
+                      "characterSprite"}),
+    [](const ::testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.name); });
+
+TEST(GameContentTest, NotJsonNamesTheFile) {
+  ContentFolder folder;
+  folder.Write(kBankJob, std::string("{\"caseType\": "));
+  try {
+    GameContent::Load(folder.Root());
+    FAIL();
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.File(), kBankJob);
+    EXPECT_NE(std::string(error.what()).find("not valid JSON"), std::string::npos);
+  }
+}
+
+TEST(GameContentTest, ScanMissionNeedsAKnownSubKind) {
+  ContentFolder folder;
+  folder.Edit(kAssets, "/dailyMissions/0/missions/1/miniGameType", json("Scan"));
+  EXPECT_THROW(GameContent::Load(folder.Root()), ContentError);
+  folder.Edit(kAssets, "/dailyMissions/0/missions/1/subGameType", json("DNA"));
+  const GameContent content = GameContent::Load(folder.Root());
+  EXPECT_EQ(content.assets.dailyMissions[0].missions[1].GetMissionTypeString(), "Scan_DNA");
+}
+
+}  // namespace
+}  // namespace Vantor
