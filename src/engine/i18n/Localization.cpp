@@ -14,16 +14,18 @@ bool IsAsciiAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) !
 
 Localization::Localization(std::filesystem::path i18nDir, std::string_view language, NumberCulture culture)
     : m_directory(std::move(i18nDir)), m_culture(std::move(culture)) {
+  RegisterInstance();
   m_fallbackTerms = TermTable::Load(TablePath(kFallbackLanguage));
   m_language = std::string(kFallbackLanguage);
   SetLanguage(language);
 }
 
-Localization Localization::FromEnvironment(std::filesystem::path i18nDir, std::string_view explicitLanguage,
-                                           const EnvLookup& getEnv) {
+std::unique_ptr<Localization> Localization::FromEnvironment(std::filesystem::path i18nDir,
+                                                            std::string_view explicitLanguage,
+                                                            const EnvLookup& getEnv) {
   const std::string device = DeviceLanguage(getEnv);
-  return Localization(std::move(i18nDir), ChooseLanguage(explicitLanguage, getEnv),
-                      NumberCulture::ForLanguage(device));
+  return std::make_unique<Localization>(std::move(i18nDir), ChooseLanguage(explicitLanguage, getEnv),
+                                        NumberCulture::ForLanguage(device));
 }
 
 std::string Localization::DeviceLanguage(const EnvLookup& getEnv) {

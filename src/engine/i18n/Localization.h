@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/i18n/NumberCulture.h"
 #include "engine/i18n/TermTable.h"
 #include "util/Event.h"
+#include "util/Singleton.h"
 
 namespace engine {
 
@@ -18,7 +20,9 @@ namespace engine {
 // Term tables live in <i18nDir>/<language>.json. Texts may hold named
 // parameters, "{COUNT}", filled by Get(key, parameters); "{{" and "}}" stand
 // for literal braces.
-class Localization {
+//
+// The first one alive is Localization::Instance(), the one texts use.
+class Localization : public Vantor::Utils::Singleton<Localization> {
  public:
   using Parameters = std::map<std::string, std::string, std::less<>>;
   // Reads one environment variable; std::getenv in the game, a table in tests.
@@ -33,8 +37,9 @@ class Localization {
 
   // The language from --lang when given, else the device language; the
   // number culture always follows the device language.
-  static Localization FromEnvironment(std::filesystem::path i18nDir, std::string_view explicitLanguage,
-                                      const EnvLookup& getEnv = &std::getenv);
+  static std::unique_ptr<Localization> FromEnvironment(std::filesystem::path i18nDir,
+                                                       std::string_view explicitLanguage,
+                                                       const EnvLookup& getEnv = &std::getenv);
 
   // The device's language code from LC_ALL, LC_MESSAGES or LANG (that order,
   // as POSIX reads them); empty for "C" / "POSIX" / unset.

@@ -165,9 +165,10 @@ TEST(Localization, LanguageChoice) {
 
 TEST(Localization, FromEnvironmentTakesCultureFromTheDevice) {
   const auto loc = Localization::FromEnvironment(kI18nDir, "en", Env({{"LANG", "fr_FR.UTF-8"}}));
-  EXPECT_EQ(loc.Language(), "en");
-  EXPECT_EQ(loc.DecimalSeparator(), ",");
-  EXPECT_EQ(loc.FormatNumber(1.25, 2), "1,25");
+  EXPECT_EQ(Localization::Instance(), loc.get());
+  EXPECT_EQ(loc->Language(), "en");
+  EXPECT_EQ(loc->DecimalSeparator(), ",");
+  EXPECT_EQ(loc->FormatNumber(1.25, 2), "1,25");
 }
 
 TEST(NumberCulture, ChosenFromTheLanguageEnglishName) {
