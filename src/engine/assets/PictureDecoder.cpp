@@ -57,14 +57,14 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
   return std::nullopt;
 }
 
-// A length in user units; percentages and unknown units say nothing about size.
-std::optional<float> Length(std::string_view text) {
+// A length in user units, 0 when unknown: percentages and other units say nothing about size.
+float Length(const std::optional<std::string_view>& text) {
+  if (!text) return 0;
   float value = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || value <= 0) return std::nullopt;
-  const std::string_view unit(rest, static_cast<std::size_t>(text.data() + text.size() - rest));
-  if (unit.empty() || unit == "px") return value;
-  return std::nullopt;
+  const auto [rest, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (error != std::errc() || !(value > 0)) return 0;
+  const std::string_view unit(rest, static_cast<std::size_t>(text->data() + text->size() - rest));
+  return unit.empty() || unit == "px" ? value : 0;
 }
 
 std::optional<Vec2> ViewBoxSize(std::string_view text) {
@@ -111,17 +111,15 @@ std::optional<Vec2> PictureDecoder::SvgNaturalSize(std::string_view text) {
   const std::size_t close = text.find('>', open);
   if (close == std::string_view::npos) return std::nullopt;
   const std::string_view tag = text.substr(open, close - open);
-  const auto widthText = Attribute(tag, "width");
-  const auto heightText = Attribute(tag, "height");
-  const auto width = widthText ? Length(*widthText) : std::nullopt;
-  const auto height = heightText ? Length(*heightText) : std::nullopt;
-  if (width && height) return Vec2{*width, *height};
+  const float width = Length(Attribute(tag, "width"));
+  const float height = Length(Attribute(tag, "height"));
+  if (width > 0 && height > 0) return Vec2{width, height};
   const auto boxText = Attribute(tag, "viewBox");
   const auto box = boxText ? ViewBoxSize(*boxText) : std::nullopt;
   if (!box) return std::nullopt;
   // One declared side with a viewBox scales the other to the same aspect.
-  if (width) return Vec2{*width, *width * box->y / box->x};
-  if (height) return Vec2{*height * box->x / box->y, *height};
+  if (width > 0) return Vec2{width, width * box->y / box->x};
+  if (height > 0) return Vec2{height * box->x / box->y, height};
   return box;
 }
 
