@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/tween/Easing.h"
+
+using engine::Ease;
+using engine::Easing;
+
+namespace {
+
+struct Midpoint {
+  Ease ease;
+  float atHalf;
+};
+
+}  // namespace
+
+TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndIsContinuousNearTheEnds) {
+  for (int i = 0; i < Easing::kCount; ++i) {
+    const auto ease = static_cast<Ease>(i);
+    SCOPED_TRACE(std::string(Easing::Name(ease)));
+    EXPECT_EQ(Easing::Evaluate(ease, 0.0f), 0.0f);
+    EXPECT_EQ(Easing::Evaluate(ease, 1.0f), 1.0f);
+    EXPECT_EQ(Easing::Evaluate(ease, -0.5f), 0.0f);
+    EXPECT_EQ(Easing::Evaluate(ease, 1.5f), 1.0f);
+    // No jump at either end: the curve meets its endpoint.
+    EXPECT_NEAR(Easing::Evaluate(ease, 0.001f), 0.0f, 0.02f);
+    EXPECT_NEAR(Easing::Evaluate(ease, 0.999f), 1.0f, 0.02f);
+    EXPECT_EQ(Easing::FromName(Easing::Name(ease)), ease);
+  }
+  EXPECT_EQ(Easing::FromName("Sideways"), std::nullopt);
+}
+
+TEST(Easing, CurvesHaveTheirShapeInBetween) {
+  const Midpoint cases[] = {
+      {Ease::Linear, 0.5f},
+      {Ease::InQuad, 0.25f},
+      {Ease::OutQuad, 0.75f},
+      {Ease::InCubic, 0.125f},
+      {Ease::OutCubic, 0.875f},
+      {Ease::InQuart, 0.0625f},
+      {Ease::InQuint, 0.03125f},
+      {Ease::InSine, 1.0f - std::cos(3.14159265f / 4.0f)},
+      {Ease::InOutSine, 0.5f},
+      {Ease::InOutQuad, 0.5f},
+      {Ease::InOutCubic, 0.5f},
+      {Ease::InOutQuart, 0.5f},
+      {Ease::InOutQuint, 0.5f},
+      {Ease::InOutExpo, 0.5f},
+      {Ease::InOutCirc, 0.5f},
+      {Ease::InOutBack, 0.5f},
+      {Ease::InOutElastic, 0.5f},
+      {Ease::InOutBounce, 0.5f},
+      {Ease::InExpo, 1.0f / 32.0f},
+      {Ease::OutBounce, 0.765625f},
+      {Ease::InCirc, 1.0f - std::sqrt(0.75f)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(Easing::Name(c.ease)));
+    EXPECT_NEAR(Easing::Evaluate(c.ease, 0.5f), c.atHalf, 1e-4f);
+  }
+  // Back pulls below 0 before it goes; Elastic and OutBack overshoot 1.
+  EXPECT_LT(Easing::Evaluate(Ease::InBack, 0.3f), 0.0f);
+  EXPECT_GT(Easing::Evaluate(Ease::OutBack, 0.7f), 1.0f);
+  EXPECT_GT(Easing::Evaluate(Ease::OutElastic, 0.1f), 1.0f);
+}
