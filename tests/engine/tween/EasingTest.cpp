@@ -26,8 +26,8 @@ TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndIsContinuousNearTheEnds) {
     EXPECT_EQ(Easing::Evaluate(ease, -0.5f), 0.0f);
     EXPECT_EQ(Easing::Evaluate(ease, 1.5f), 1.0f);
     // No jump at either end: the curve meets its endpoint.
-    EXPECT_NEAR(Easing::Evaluate(ease, 0.001f), 0.0f, 0.02f);
-    EXPECT_NEAR(Easing::Evaluate(ease, 0.999f), 1.0f, 0.02f);
+    EXPECT_NEAR(Easing::Evaluate(ease, 0.0001f), 0.0f, 0.02f);
+    EXPECT_NEAR(Easing::Evaluate(ease, 0.9999f), 1.0f, 0.02f);
     EXPECT_EQ(Easing::FromName(Easing::Name(ease)), ease);
   }
   EXPECT_EQ(Easing::FromName("Sideways"), std::nullopt);
