@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// The engine's log, so that no other code includes spdlog. Messages are
+// formatted by the caller, plain: "ClassName - message".
+class Log {
+ public:
+  enum class Level { Info, Warning, Error };
+
+  // To stderr, and appended to `file` when given (its folder is created).
+  // Throws std::runtime_error naming the file when it cannot be opened.
+  static void Configure(Level level, const std::optional<std::filesystem::path>& file = std::nullopt);
+  static void SetLevel(Level level);
+  static Level GetLevel();
+
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  static void Flush();
+
+  // "info", "warning" or "error"; nullopt for anything else.
+  static std::optional<Level> ParseLevel(std::string_view name);
+};
+
+}  // namespace engine

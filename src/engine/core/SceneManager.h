@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoadOperation.h"
+#include "util/Event.h"
+
+namespace engine {
+
+class Component;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Holds the loaded scenes, the persistent area and the frame's component
+// lists, and runs the component hooks for the Application's frame phases.
+// One exists at a time (the Application owns it); Get() reaches it.
+//
+// Components run in creation order, from one flat list, so a frame walks
+// memory forward and allocates nothing once the scene is built.
+class SceneManager {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  SceneManager();
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  static SceneManager& Get();
+  static SceneManager* TryGet();
+
+  // ---- scenes ----
+  // Builders create the scene's objects in code; registering a name again
+  // replaces its builder.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Completes at the end of a later frame than this call: Single unloads every
+  // loaded scene first (persistent objects stay), then builds and activates.
+  // Throws std::invalid_argument for a name that was never registered.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
+                                                     LoadSceneMode mode = LoadSceneMode::Single);
+  // Outside a frame (boot, tests) at once; during a frame at its end.
+  Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  // An empty scene, loaded additively (tests, tools).
+  Scene& CreateScene(std::string name);
+  // Destroys the scene's objects at the end of the frame (at once outside one).
+  void UnloadScene(Scene& scene);
+
+  Scene& ActiveScene() const { return *m_activeScene; }
+  void SetActiveScene(Scene& scene);
+  Scene& PersistentScene() const { return *m_persistent; }
+  Scene* FindScene(std::string_view name) const;
+  std::size_t LoadedSceneCount() const { return m_scenes.size(); }
+  Scene& LoadedSceneAt(std::size_t index) const { return *m_scenes[index]; }
+
+  Vantor::Utils::Event<Scene&>& SceneLoaded() { return m_sceneLoaded; }
+  Vantor::Utils::Event<Scene&>& SceneUnloaded() { return m_sceneUnloaded; }
+
+  // ---- objects ----
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DestroyImmediate(GameObject& object);
+  void DestroyImmediate(Component& component);
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Active objects only, unless asked; loaded scenes first, then the
+  // persistent area.
+  GameObject* Find(std::string_view name) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  RoutineScheduler& Routines() { return m_routines; }
+
+  // ---- frame phases (driven by the Application) ----
+  void BeginFrame() { m_inFrame = true; }
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  // Deferred destruction, then pending scene loads and unloads.
+  void EndFrame();
+  bool InFrame() const { return m_inFrame; }
+
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationQuit();
+  // Destroys everything (OnDisable / OnDestroy for all), persistent area too.
+  void UnloadAll();
+
+  std::size_t ComponentCount() const { return m_components.size() - m_componentHoles; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Object;
+  friend class Transform;
+
+  struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::uint64_t requestFrame;
+    std::shared_ptr<SceneLoadOperation> operation;
+  };
+
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void QueueStart(Component& component);
+  void RunPendingStarts();
+  void FlushDestroyed();
+  void ProcessLoads();
+  Scene& BuildScene(const std::string& name, LoadSceneMode mode);
+  void DestroySceneNow(Scene& scene);
+  void DestroyObjectNow(GameObject& object);
+  Scene& NewScene(std::string name);
+
+  std::map<std::string, SceneBuilder, std::less<>> m_builders;
+  std::vector<std::unique_ptr<Scene>> m_scenes;
+  std::unique_ptr<Scene> m_persistent;
+  Scene* m_activeScene = nullptr;
+
+  std::vector<Component*> m_components;
+  std::size_t m_componentHoles = 0;
+  std::vector<Component*> m_pendingStarts;
+  std::vector<Handle<GameObject>> m_pendingObjectDestroys;
+  std::vector<Handle<Component>> m_pendingComponentDestroys;
+  std::vector<PendingLoad> m_pendingLoads;
+  std::vector<Scene*> m_pendingUnloads;
+  RoutineScheduler m_routines;
+  bool m_inFrame = false;
+
+  Vantor::Utils::Event<Scene&> m_sceneLoaded;
+  Vantor::Utils::Event<Scene&> m_sceneUnloaded;
+};
+
+template <typename T>
+std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  auto collect = [&](const Scene& scene) {
+    for (const auto& object : scene.Objects()) {
+      if (object->IsDestroying() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+      object->template GetComponents<T>(out);
+    }
+  };
+  for (const auto& scene : m_scenes) collect(*scene);
+  collect(*m_persistent);
+  return out;
+}
+
+template <typename T>
+T* SceneManager::FindObjectOfType(bool includeInactive) const {
+  auto found = FindObjectsOfType<T>(includeInactive);
+  return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace engine
