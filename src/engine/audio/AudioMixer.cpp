@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ float AudioMixer::DecibelsToLinear(float decibels) {
   return std::pow(10.0f, decibels / 20.0f);
 }
 
-AudioMixer::AudioMixer() = default;
+AudioMixer::AudioMixer() { RegisterInstance(); }
 
 AudioMixer::~AudioMixer() { Close(); }
 
@@ -33,16 +34,17 @@ bool AudioMixer::Open(bool headless) {
   if (m_audioSubsystem && Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0) {
     m_deviceOpen = true;
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-      spdlog::warn("AudioMixer - OGG support unavailable: {}", Mix_GetError());
+      Log::Warning(std::string("AudioMixer - OGG support unavailable: ") + Mix_GetError());
     }
     Mix_AllocateChannels(kChannelCount);
     // Samples decoded without a device would stay silent; start them afresh.
     m_voices.clear();
-    spdlog::info("AudioMixer - sound device open ({})", SDL_GetCurrentAudioDriver());
+    Log::Info(std::string("AudioMixer - sound device open (") + SDL_GetCurrentAudioDriver() + ")");
     return true;
   }
   if (!m_reportedSilence) {
-    spdlog::warn("AudioMixer - no sound device ({}), the game runs silently", SDL_GetError());
+    Log::Warning(std::string("AudioMixer - no sound device (") + SDL_GetError() +
+                 "), the game runs silently");
     m_reportedSilence = true;
   }
   return false;
@@ -67,7 +69,7 @@ void AudioMixer::Close() {
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
   const auto group = AudioGroupFromName(parameter);
   if (!group || std::isnan(decibels)) {
-    spdlog::warn("AudioMixer - cannot set \"{}\" to {}", parameter, decibels);
+    Log::Warning("AudioMixer - cannot set \"" + std::string(parameter) + "\" to " + std::to_string(decibels));
     return false;
   }
   SetVolumeDecibels(*group, decibels);
@@ -111,7 +113,7 @@ AudioMixer::VoiceId AudioMixer::Play(AudioClip& clip, AudioGroup group, float vo
   if (m_deviceOpen) {
     voice.channel = clip.PlayOnChannel(-1, loop);
     if (voice.channel < 0) {
-      spdlog::warn("AudioMixer - cannot play {}: {}", clip.Path().string(), Mix_GetError());
+      Log::Warning("AudioMixer - cannot play " + clip.Path().string() + ": " + Mix_GetError());
       return 0;
     }
     // A channel that ended on its own may be handed out again.

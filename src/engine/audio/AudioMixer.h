@@ -13,6 +13,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
+#include "engine/core/ISystem.h"
+#include "util/Singleton.h"
 
 namespace engine {
 
@@ -23,7 +25,9 @@ namespace engine {
 // Without any audio device the mixer still keeps its volumes and tells
 // which sounds "play" (one-shots for their length, loops until stopped), so
 // the game behaves the same on a silent machine.
-class AudioMixer {
+//
+// The first mixer alive is AudioMixer::Instance(), the one audio sources use.
+class AudioMixer : public ISystem, public Vantor::Utils::Singleton<AudioMixer> {
  public:
   using VoiceId = std::uint64_t;
   using Clock = std::chrono::steady_clock;
@@ -35,7 +39,7 @@ class AudioMixer {
   static float DecibelsToLinear(float decibels);
 
   AudioMixer();
-  ~AudioMixer();
+  ~AudioMixer() override;
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
@@ -68,6 +72,7 @@ class AudioMixer {
   // Application pause and resume: sounds hold their place.
   void Pause();
   void Resume();
+  void OnApplicationPause(bool paused) override { paused ? Pause() : Resume(); }
 
   // For tests that cannot wait for a silent one-shot to end.
   void SetClockForTests(std::function<Clock::time_point()> now) { m_now = std::move(now); }

@@ -1,9 +1,9 @@
 #include "engine/i18n/Localization.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -54,7 +54,8 @@ std::string Localization::ChooseLanguage(std::string_view explicitLanguage, cons
   if (!explicitLanguage.empty()) {
     std::string code = NormalizeLanguageCode(explicitLanguage);
     if (!code.empty()) return code;
-    spdlog::warn("Localization - \"{}\" is not a language code, ignoring it", explicitLanguage);
+    Log::Warning("Localization - \"" + std::string(explicitLanguage) +
+                 "\" is not a language code, ignoring it");
   }
   std::string device = DeviceLanguage(getEnv);
   return device.empty() ? std::string(kFallbackLanguage) : device;
@@ -65,7 +66,7 @@ void Localization::SetLanguage(std::string_view language) {
   if (code.empty()) code = kFallbackLanguage;
   const std::filesystem::path path = TablePath(code);
   if (code != kFallbackLanguage && !std::filesystem::exists(path)) {
-    spdlog::warn("Localization - no term table for \"{}\" ({}), using English", code, path.string());
+    Log::Warning("Localization - no term table for \"" + code + "\" (" + path.string() + "), using English");
     code = kFallbackLanguage;
   }
   // Load before switching so a broken table leaves the current one in use.
@@ -74,14 +75,14 @@ void Localization::SetLanguage(std::string_view language) {
   m_reportedMissing.clear();
   if (code == m_language) return;
   m_language = std::move(code);
-  spdlog::info("Localization - language is \"{}\"", m_language);
+  Log::Info("Localization - language is \"" + m_language + "\"");
   LanguageChanged.Invoke(m_language);
 }
 
 std::string Localization::Get(std::string_view key) const {
   if (const std::string* text = Find(key)) return *text;
   if (m_reportedMissing.insert(std::string(key)).second) {
-    spdlog::warn("Localization - missing term \"{}\"", key);
+    Log::Warning("Localization - missing term \"" + std::string(key) + "\"");
   }
   return {};
 }

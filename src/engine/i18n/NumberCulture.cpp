@@ -1,6 +1,5 @@
 #include "engine/i18n/NumberCulture.h"
 
-#include <spdlog/spdlog.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -10,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -64,8 +65,8 @@ NumberCulture NumberCulture::ForLanguage(std::string_view languageCode) {
   if (chosen == nullptr) chosen = FirstSpecificCultureNamed("English");
   if (chosen == nullptr) {
     // Only an ICU without locale data gets here; numbers still read fine.
-    spdlog::warn("NumberCulture - no culture found for \"{}\", using \".\" as decimal separator",
-                 languageCode);
+    Log::Warning("NumberCulture - no culture found for \"" + std::string(languageCode) +
+                 "\", using \".\" as decimal separator");
     return NumberCulture("en_US", ".");
   }
   return NumberCulture(chosen->getName(), DecimalSeparatorOf(*chosen));

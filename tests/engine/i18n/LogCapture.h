@@ -1,25 +1,36 @@
 #pragma once
 
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
-
-#include <memory>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
-// Routes the default logger into a string for the lifetime of the object.
+#include "engine/core/Log.h"
+
+// Sends the engine log to a temporary file for the lifetime of the object,
+// then back to stderr alone.
 class LogCapture {
  public:
-  LogCapture() : m_previous(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(m_stream);
-    sink->set_pattern("%l %v");
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
+  LogCapture()
+      : m_file(std::filesystem::temp_directory_path() /
+               ("casefile-log-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt")) {
+    std::filesystem::remove(m_file);
+    engine::Log::Configure(engine::Log::Level::Info, m_file);
   }
-  ~LogCapture() { spdlog::set_default_logger(m_previous); }
+  ~LogCapture() {
+    engine::Log::Configure(engine::Log::Level::Info);
+    std::filesystem::remove(m_file);
+  }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  std::string Text() const { return m_stream.str(); }
+  std::string Text() const {
+    engine::Log::Flush();
+    std::ifstream in(m_file);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
   int Count(const std::string& needle) const {
     const std::string text = Text();
     int count = 0;
@@ -28,6 +39,5 @@ class LogCapture {
   }
 
  private:
-  std::ostringstream m_stream;
-  std::shared_ptr<spdlog::logger> m_previous;
+  std::filesystem::path m_file;
 };
