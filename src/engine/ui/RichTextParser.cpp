@@ -94,7 +94,10 @@ class RunBuilder {
     Flush();
     TextRun style = m_styles.back().run;
     if (tag.kind == TagKind::Bold) style.bold = true;
-    if (tag.kind == TagKind::Color) style.color = tag.color;
+    if (tag.kind == TagKind::Color) {
+      style.color = tag.color;
+      style.colored = true;
+    }
     if (tag.kind == TagKind::Size) style.size = tag.size;
     m_styles.push_back({style, tag.kind});
     return true;
@@ -132,7 +135,7 @@ class RunBuilder {
   }
 
   static bool SameStyle(const TextRun& a, const TextRun& b) {
-    return a.bold == b.bold && a.color == b.color && a.size == b.size;
+    return a.bold == b.bold && a.color == b.color && a.size == b.size && a.colored == b.colored;
   }
 
   std::vector<Style> m_styles;

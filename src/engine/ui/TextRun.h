@@ -13,6 +13,8 @@ struct TextRun {
   bool bold = false;
   Color color = Color::White();
   float size = 0.0f;
+  // Set when markup chose the colour; otherwise the run follows the text's own colour.
+  bool colored = false;
 
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };

@@ -13,7 +13,7 @@ TEST(RichTextParserTest, SplitsRunsByTagAndRestoresStyleOnClose) {
   ASSERT_EQ(runs.size(), 7u);
   EXPECT_EQ(runs[0], (TextRun{"The ", false, Color::White(), 40}));
   EXPECT_EQ(runs[1], (TextRun{"knife", true, Color::White(), 40}));
-  EXPECT_EQ(runs[3], (TextRun{"red", false, Color::FromRgba8(255, 0, 0), 40}));
+  EXPECT_EQ(runs[3], (TextRun{"red", false, Color::FromRgba8(255, 0, 0), 40, true}));
   EXPECT_EQ(runs[5], (TextRun{"small", false, Color::White(), 20}));
   EXPECT_EQ(runs[6].text, ".");
 }
@@ -21,7 +21,7 @@ TEST(RichTextParserTest, SplitsRunsByTagAndRestoresStyleOnClose) {
 TEST(RichTextParserTest, NestedTagsCombineStyles) {
   auto runs = RichTextParser::Parse("<b><color=#00FF0080>go</color>on</b>", Base());
   ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[0], (TextRun{"go", true, Color::FromRgba8(0, 255, 0, 128), 40}));
+  EXPECT_EQ(runs[0], (TextRun{"go", true, Color::FromRgba8(0, 255, 0, 128), 40, true}));
   EXPECT_EQ(runs[1], (TextRun{"on", true, Color::White(), 40}));
 }
 
