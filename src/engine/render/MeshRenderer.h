@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/ARenderer.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Draws a low-poly mesh with flat shading under one directional light,
+// projected on the CPU (perspective or orthographic, as the camera is) and
+// painted back to front. Triangles facing away from the camera are skipped.
+class MeshRenderer : public ARenderer {
+ public:
+  Mesh mesh;
+  Color color = Color::White();
+  // Direction the light travels, in world space.
+  Vec3 lightDirection{-0.4f, -0.7f, 0.6f};
+  float ambient = 0.35f;
+
+  void Render(const RenderContext& context) override;
+
+ private:
+  struct Face {
+    float depth;
+    Vertex2D corners[3];
+  };
+  std::vector<Face> m_faces;
+  std::vector<Vertex2D> m_vertices;
+};
+
+}  // namespace engine

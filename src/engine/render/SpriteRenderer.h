@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/render/ARenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class MaskInteraction { None, VisibleInsideMask };
+
+// Draws a sprite on its object's local plane, sized by the sprite's pixels per
+// unit and placed by its pivot. Fills show part of the picture (a gauge, a
+// countdown ring); masks limit it to another sprite's area.
+class SpriteRenderer : public ARenderer {
+ public:
+  Sprite sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1.0f;
+  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+
+  MaskInteraction maskInteraction = MaskInteraction::None;
+  // The mask to honour; when empty, the nearest SpriteMask on this object or above it.
+  Handle<SpriteMask> mask;
+
+  // The sprite's rectangle in local units.
+  Rect LocalBounds() const;
+  void Render(const RenderContext& context) override;
+
+ private:
+  void RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint) const;
+  void RenderRadialFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint) const;
+  const SpriteMask* ActiveMask() const;
+};
+
+}  // namespace engine
