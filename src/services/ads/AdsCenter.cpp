@@ -98,7 +98,8 @@ int AdsCenter::NbInterstitialShown() { return State().nbInterstitialShown; }
 
 void AdsCenter::Shutdown() {
   Statics& state = State();
-  auto instance = std::move(state.instance);
+  // The instance first: its overlay and popup may still use the templates.
+  state.instance.reset();
   state = Statics{};
 }
 
