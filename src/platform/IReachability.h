@@ -2,11 +2,14 @@
 
 namespace platform {
 
-// Whether the device can reach the internet right now.
+// How the device reaches the internet right now.
 class IReachability {
  public:
+  enum class Status { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
   virtual ~IReachability() = default;
-  virtual bool IsReachable() const = 0;
+  virtual Status Reachability() const = 0;
+  bool IsReachable() const { return Reachability() != Status::NotReachable; }
 };
 
 }  // namespace platform

@@ -7,10 +7,12 @@
 #include <variant>
 #include <vector>
 
+#include "platform/SdkParameters.h"
+
 namespace Orlumi::Services::ExternalServices::Analytics {
 
 // One parameter of an analytics event.
-using AnalyticsValue = std::variant<std::string, int, float, bool>;
+using AnalyticsValue = platform::SdkValue;
 
 // The named parameters of an event, in the order they were first set (the
 // SDK logs show them that way). Setting an existing name replaces its value in
@@ -29,6 +31,8 @@ class AnalyticsParameters {
   const AnalyticsValue* Find(const std::string& name) const;
   std::optional<AnalyticsValue> Take(const std::string& name);
 
+  // The same entries, in the form the SDKs take.
+  const platform::SdkParameters& Entries() const { return m_entries; }
   std::size_t Size() const { return m_entries.size(); }
   bool Empty() const { return m_entries.empty(); }
   std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
