@@ -51,9 +51,12 @@ TEST_F(ImageGeometryTest, FillAmountLightsTheExpectedPart) {
   for (const Case& c : cases) {
     Image image = Draw(ImageGeometry::Filled(kRect, kFullUv, c.fill, Color::White()));
     int method = static_cast<int>(c.fill.method);
-    if (c.lit.x >= 0) EXPECT_TRUE(Lit(image, c.lit.x, c.lit.y)) << method << " amount " << c.fill.amount;
-    if (c.unlit.x >= 0)
+    if (c.lit.x >= 0) {
+      EXPECT_TRUE(Lit(image, c.lit.x, c.lit.y)) << method << " amount " << c.fill.amount;
+    }
+    if (c.unlit.x >= 0) {
       EXPECT_FALSE(Lit(image, c.unlit.x, c.unlit.y)) << method << " amount " << c.fill.amount;
+    }
   }
 }
 

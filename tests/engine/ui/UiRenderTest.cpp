@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+class UiRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Text::SetDefaultFont(Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts")); }
+  static void TearDownTestSuite() { Text::SetDefaultFont(nullptr); }
+
+  static int CountPixels(const engine::Image& image, const Rect& area, bool (*match)(Color)) {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
+        count += match(image.PixelAt(x, y)) ? 1 : 0;
+    return count;
+  }
+  static bool Reddish(Color c) { return c.r > 0.6f && c.g < 0.3f && c.b < 0.3f; }
+  static bool Bluish(Color c) { return c.b > 0.6f && c.r < 0.3f && c.g < 0.3f; }
+  static bool Lit(Color c) { return c.r + c.g + c.b > 0.3f; }
+
+  UiTestScene ui;
+};
+
+TEST_F(UiRenderTest, TextWrapsToMoreLinesInANarrowerRect) {
+  auto& rect = ui.AddCentered("text", ui.Root(), {0, 0}, {900, 600});
+  auto& text = rect.GetGameObject().AddComponent<Text>();
+  text.SetText("The butler says he was in the garden when the lights went out.");
+  text.SetFontSize(60);
+  size_t wide = text.Layout(0.5f, {900, 600}).Lines().size();
+  size_t narrow = text.Layout(0.5f, {400, 600}).Lines().size();
+  EXPECT_EQ(wide, 2u);
+  EXPECT_GE(narrow, 4u);
+
+  text.SetBestFit(true, 10, 200);
+  text.Layout(0.5f, {900, 200});
+  EXPECT_LT(text.ResolvedFontSize(), 60.0f) << "best fit shrinks text that overflows";
+  EXPECT_GE(text.ResolvedFontSize(), 10.0f);
+}
+
+TEST_F(UiRenderTest, RichTextColoursItsRuns) {
+  auto& rect = ui.AddCentered("text", ui.Root(), {0, 0}, {1000, 200});
+  auto& text = rect.GetGameObject().AddComponent<Text>();
+  text.SetText("<color=#FF0000>MMMM</color><b><color=#0000FF>MMMM</color></b>");
+  text.SetFontSize(120);
+  text.SetColor(Color::FromRgba8(0, 255, 0));
+  text.SetAlignment(Alignment::MiddleLeft);
+  engine::Image image = ui.Render();
+  // The rect spans window x 20..520, y 430..530; the red run comes first.
+  Rect band{20, 430, 500, 100};
+  int red = CountPixels(image, band, Reddish);
+  int blue = CountPixels(image, band, Bluish);
+  EXPECT_GT(red, 500);
+  EXPECT_GT(blue, red) << "the bold run is wider and inkier";
+  EXPECT_EQ(CountPixels(image, band, [](Color c) { return c.g > 0.6f; }), 0)
+      << "marked runs do not use the text colour";
+  Rect firstHalf{20, 430, 140, 100};
+  EXPECT_GT(CountPixels(image, firstHalf, Reddish), 200);
+  EXPECT_EQ(CountPixels(image, firstHalf, Bluish), 0);
+}
+
+TEST_F(UiRenderTest, RectMaskClipsItsSubtree) {
+  auto& viewport = ui.AddCentered("viewport", ui.Root(), {0, 0}, {200, 200});
+  viewport.GetGameObject().AddComponent<RectMask>();
+  auto& content = ui.AddCentered("content", viewport, {0, 0}, {600, 600});
+  content.GetGameObject().AddComponent<Image>().SetColor(Color::FromRgba8(255, 0, 0));
+  engine::Image image = ui.Render();
+  // The mask is 100 x 100 window pixels around (270, 480).
+  EXPECT_EQ(CountPixels(image, {220, 430, 100, 100}, Reddish), 100 * 100);
+  EXPECT_EQ(CountPixels(image, {0, 0, 540, 960}, Reddish), 100 * 100);
+}
+
+TEST_F(UiRenderTest, CanvasGroupAlphaMultipliesTheSubtree) {
+  auto& panel = ui.AddCentered("panel", ui.Root(), {0, 0}, {400, 400});
+  panel.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  auto& child = ui.AddCentered("child", panel, {0, 0}, {200, 200});
+  auto& image = child.GetGameObject().AddComponent<Image>();
+  image.SetColor(Color::White().WithAlpha(0.5f));
+  engine::Image pixels = ui.Render();
+  EXPECT_NEAR(pixels.PixelAt(270, 480).r, 0.25f, 0.02f);
+  EXPECT_FALSE(Lit(pixels.PixelAt(100, 100)));
+}
+
+}  // namespace
+}  // namespace engine::ui
