@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/ITweenDriver.h"
+#include "engine/tween/LoopType.h"
+
+namespace engine {
+
+// One pooled tween or sequence, as the TweenManager keeps it. Game code holds a
+// TweenHandle or SequenceHandle instead; this record is reused once the tween
+// ends (the generation tells stale handles apart).
+struct TweenState {
+  using Callback = std::function<void()>;
+
+  struct Child {
+    int index;        // in the manager's pool
+    float startTime;  // on the sequence's own timeline
+  };
+  struct TimedCallback {
+    float time;
+    Callback callback;
+    bool fired = false;
+  };
+
+  std::uint32_t generation = 0;
+  bool inUse = false;
+  bool killed = false;
+  bool isSequence = false;
+
+  // Bound to a target: the tween ends, silently, when the target is destroyed.
+  Handle<Object> target;
+  bool bound = false;
+
+  std::unique_ptr<ITweenDriver> driver;
+  float duration = 0.0f;
+  float delay = 0.0f;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;  // -1: forever
+  LoopType loopType = LoopType::Restart;
+  bool unscaledTime = false;
+  bool paused = false;
+
+  // Playback: time since the tween was first advanced, the delay included.
+  float position = 0.0f;
+  bool rendered = false;
+  bool started = false;
+  bool completed = false;
+  int stepsDone = 0;
+  int parent = -1;  // the sequence this one plays in
+
+  Callback onStart;
+  Callback onUpdate;
+  Callback onStepComplete;
+  Callback onComplete;
+
+  // Sequences only.
+  std::vector<Child> children;
+  std::vector<TimedCallback> callbacks;  // sorted by time
+  float lastPlacement = 0.0f;            // where Join puts the next child
+  float innerTime = 0.0f;                // on the sequence's timeline
+  int innerLoop = 0;
+};
+
+}  // namespace engine
