@@ -83,6 +83,7 @@ class Application {
   template <typename Hook>
   void ForEachSystem(Hook&& hook);
   void ApplySystemChanges();
+  void BroadcastQuit();
 
   ApplicationSettings m_settings;
   std::unique_ptr<SceneManager> m_scenes;
@@ -90,7 +91,7 @@ class Application {
   PlatformEventPump m_pump;
   std::vector<SystemEntry> m_systems;
   std::vector<SystemEntry> m_systemsToAdd;
-  bool m_iteratingSystems = false;
+  int m_systemDepth = 0;
   bool m_systemsHaveHoles = false;
 
   void* m_window = nullptr;

@@ -80,6 +80,7 @@ class Component : public Object {
   friend class GameObject;
   friend class SceneManager;
   friend class RoutineScheduler;
+  friend class RoutineTask;
 
   // Lifecycle steps, driven by GameObject and SceneManager.
   void DoAwake();

@@ -94,6 +94,9 @@ class GameObject : public Object {
   Component& ReplaceTransform(std::unique_ptr<Component> transform);
   static void BeginConstruction(GameObject& owner);
   static void EndConstruction();
+  // The object whose component is being constructed, so a component's
+  // constructor already knows its owner.
+  static inline GameObject* s_constructing = nullptr;
 
   void UpdateActiveInHierarchy();
   void MarkDestroying();
@@ -106,6 +109,7 @@ class GameObject : public Object {
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
   bool m_destroying = false;
+  bool m_destroyed = false;  // hooks done, freed by its scene next
   Scene* m_scene;
   Transform* m_transform = nullptr;
   std::vector<std::unique_ptr<Component>> m_components;

@@ -38,7 +38,6 @@ class RoutineScheduler {
   void Compact();
 
   std::vector<std::shared_ptr<RoutineTask>> m_tasks;
-  std::uint64_t m_endOfFrameTicket = 1;
   int m_stepping = 0;
   bool m_needsCompaction = false;
 };

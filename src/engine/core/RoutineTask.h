@@ -37,10 +37,13 @@ class RoutineTask {
   void Stop();
   bool StopRequested() const { return m_stopRequested; }
 
-  void SetEndOfFrameTicket(std::uint64_t ticket) { m_endOfFrameTicket = ticket; }
+  // Waits for the end of the frame begun after this ticket; the scheduler
+  // advances it at each end-of-frame pass.
+  static inline std::uint64_t s_endOfFrameTicket = 1;
 
  private:
   void Finish();
+  void ReleaseOwner();
 
   Component* m_owner;
   Routine m_root;

@@ -33,7 +33,7 @@ class Scene {
   // belong to this scene).
   GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
 
-  // Every object of the scene, parents before the children created after them.
+  // Every object of the scene, in the order it arrived.
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return m_objects; }
   std::vector<GameObject*> RootObjects() const;
   // First object with this name (active or not), or null.
@@ -53,6 +53,7 @@ class Scene {
   std::string m_name;
   SceneManager& m_manager;
   bool m_persistent;
+  bool m_unloading = false;
   std::vector<std::unique_ptr<GameObject>> m_objects;
 };
 

@@ -50,7 +50,8 @@ class SceneManager {
   // Throws std::invalid_argument for a name that was never registered.
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
                                                      LoadSceneMode mode = LoadSceneMode::Single);
-  // Outside a frame (boot, tests) at once; during a frame at its end.
+  // At once, outside a frame only (boot, tests); throws std::logic_error
+  // during one, where LoadSceneAsync is the way.
   Scene& LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // An empty scene, loaded additively (tests, tools).
   Scene& CreateScene(std::string name);
@@ -123,6 +124,11 @@ class SceneManager {
   void DestroySceneNow(Scene& scene);
   void DestroyObjectNow(GameObject& object);
   Scene& NewScene(std::string name);
+  // Moves `root` and its descendants to `target` (ownership included).
+  void MoveToScene(GameObject& root, Scene& target);
+  void CompactComponents();
+  void MarkUnloading(Scene& scene);
+  void EnsureActiveScene();
 
   std::map<std::string, SceneBuilder, std::less<>> m_builders;
   std::vector<std::unique_ptr<Scene>> m_scenes;
@@ -138,6 +144,7 @@ class SceneManager {
   std::vector<Scene*> m_pendingUnloads;
   RoutineScheduler m_routines;
   bool m_inFrame = false;
+  bool m_flushing = false;
 
   Vantor::Utils::Event<Scene&> m_sceneLoaded;
   Vantor::Utils::Event<Scene&> m_sceneUnloaded;

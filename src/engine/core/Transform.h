@@ -87,6 +87,7 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  friend class SceneManager;
 
   void MarkDirty();
   void DetachFromParent();
