@@ -223,9 +223,10 @@ struct Physics2D::World {
     }
   }
 
-  void WriteBackDynamicBodies() {
+  // Dynamic and kinematic bodies move in the world; their objects follow.
+  void WriteBackMovingBodies() {
     for (auto& entry : bodies) {
-      if (entry.body->GetType() != b2_dynamicBody) continue;
+      if (entry.body->GetType() == b2_staticBody) continue;
       Transform& transform = entry.rigidbody->GetTransform();
       const b2Vec2 position = entry.body->GetPosition();
       const float z = transform.Position().z;
@@ -294,7 +295,7 @@ void Physics2D::Step(float deltaTime) {
   if (!(deltaTime > 0.0f)) return;
   m_world->SyncFromTransforms();
   m_world->world.Step(deltaTime, kVelocityIterations, kPositionIterations);
-  m_world->WriteBackDynamicBodies();
+  m_world->WriteBackMovingBodies();
 
   std::vector<World::Pair> current = m_world->CurrentTriggerPairs();
   std::vector<World::Pair> exits, enters;
