@@ -43,18 +43,18 @@ class GalleryTest : public RenderSceneFixture {
 
   void BuildWorld() {
     // Sprites: two badges (one tinted, one turned and mirrored) and a magnifier.
-    auto& badge = Create("badge", {-3, 3.2f, 0}).AddComponent<SpriteRenderer>();
-    badge.sprite = m_assets->LoadSprite("badge.svg", {.pixelsPerUnit = 60});
-    auto& tinted = Create("tinted badge", {-1, 3.2f, 0}).AddComponent<SpriteRenderer>();
+    auto& badge = Create("badge", {-2.1f, 4.0f, 0}).AddComponent<SpriteRenderer>();
+    badge.sprite = m_assets->LoadSprite("badge.svg", {.pixelsPerUnit = 110, .width = 72});
+    auto& tinted = Create("tinted badge", {-0.7f, 4.0f, 0}).AddComponent<SpriteRenderer>();
     tinted.sprite = badge.sprite;
     tinted.color = Color{1.0f, 0.6f, 0.6f, 0.8f};
     tinted.flipX = true;
     tinted.GetTransform().SetEulerAngles({0, 0, 20});
-    auto& magnifier = Create("magnifier", {1.2f, 3.2f, 0}).AddComponent<SpriteRenderer>();
-    magnifier.sprite = m_assets->LoadSprite("magnifier.svg", {.pixelsPerUnit = 50});
+    auto& magnifier = Create("magnifier", {0.7f, 4.0f, 0}).AddComponent<SpriteRenderer>();
+    magnifier.sprite = m_assets->LoadSprite("magnifier.svg", {.pixelsPerUnit = 90, .width = 72});
     magnifier.sortingOrder = 1;
     // A gauge and a countdown ring.
-    auto& gauge = Create("gauge", {2.2f, 1.4f, 0}).AddComponent<SpriteRenderer>();
+    auto& gauge = Create("gauge", {2.1f, 4.0f, 0}).AddComponent<SpriteRenderer>();
     gauge.sprite = badge.sprite;
     gauge.fillMethod = FillMethod::Radial360;
     gauge.fillOrigin = 2;
@@ -64,7 +64,7 @@ class GalleryTest : public RenderSceneFixture {
     const Sprite stripes = m_assets->LoadSprite("stripes.svg", {.width = 64, .height = 64});
     for (int row = 0; row < 4; ++row) {
       auto& strip =
-          Create("strip", {-2.4f + row * 0.15f, 1.6f - row * 0.5f, 0}).AddComponent<BandQuadRenderer>();
+          Create("strip", {-1.6f + row * 0.15f, 2.9f - row * 0.5f, 0}).AddComponent<BandQuadRenderer>();
       strip.texture = stripes.texture;
       strip.bandStart = (3 - row) * 0.25f;
       strip.bandHeight = 0.25f;
@@ -73,12 +73,13 @@ class GalleryTest : public RenderSceneFixture {
 
     // Lines: a zig-zag fading out and a closed loop.
     auto& zigzag = Create("zigzag").AddComponent<LineRenderer>();
-    zigzag.points = {{-3, -0.5f, 0}, {-2, 0.2f, 0}, {-1, -0.5f, 0}, {0, 0.2f, 0}, {1, -0.5f, 0}};
+    zigzag.points = {{-2.5f, 0.6f, 0}, {-1.5f, 1.2f, 0}, {-0.5f, 0.6f, 0},
+                     {0.5f, 1.2f, 0},  {1.5f, 0.6f, 0},  {2.5f, 1.2f, 0}};
     zigzag.startWidth = 0.25f;
     zigzag.endWidth = 0.05f;
     zigzag.startColor = Color::FromRgba8(255, 214, 0);
     zigzag.endColor = Color::FromRgba8(255, 214, 0, 60);
-    auto& loop = Create("loop", {2.0f, -0.2f, 0}).AddComponent<LineRenderer>();
+    auto& loop = Create("loop", {1.6f, 2.3f, 0}).AddComponent<LineRenderer>();
     loop.useWorldSpace = false;
     loop.loop = true;
     loop.points = {{-0.6f, -0.6f, 0}, {0.6f, -0.6f, 0}, {0.6f, 0.6f, 0}, {-0.6f, 0.6f, 0}};
@@ -86,7 +87,7 @@ class GalleryTest : public RenderSceneFixture {
     loop.startColor = loop.endColor = Color::FromRgba8(0, 229, 255);
 
     // Particles, stepped to a fixed moment.
-    auto& sparks = Create("sparks", {-1.5f, -2.8f, 0}).AddComponent<ParticleSystem>();
+    auto& sparks = Create("sparks", {1.2f, -1.6f, 0}).AddComponent<ParticleSystem>();
     sparks.Stop();
     sparks.randomSeed = 7;
     sparks.rateOverTime = 40;
@@ -100,7 +101,8 @@ class GalleryTest : public RenderSceneFixture {
     sparks.Play();
     for (int i = 0; i < 30; ++i) sparks.Simulate(1.0f / 30.0f);
 
-    // A 3D box and pyramid seen by a perspective camera in the lower right.
+    // A 3D box and pyramid seen by a perspective camera in the lower right;
+    // the lower left stays free for the UI half (texts and widgets).
     GameObject& eye = Create("mesh camera", {0, 1.5f, -6});
     eye.GetTransform().SetEulerAngles({12, 0, 0});
     Camera& meshCamera = eye.AddComponent<Camera>();
@@ -121,16 +123,16 @@ class GalleryTest : public RenderSceneFixture {
 
     // A render texture: a camera photographs the badge area; a sprite shows the photo.
     auto photo = std::make_shared<RenderTexture>(96, 96);
-    GameObject& photographer = Create("photo camera", {-3, 3.2f, -10});
+    GameObject& photographer = Create("photo camera", {-2.1f, 4.0f, -10});
     Camera& photoCamera = photographer.AddComponent<Camera>();
-    photoCamera.orthographicSize = 1.2f;
+    photoCamera.orthographicSize = 0.75f;
     photoCamera.targetTexture = photo;
     photoCamera.backgroundColor = Color::FromRgba8(200, 230, 201);
     photoCamera.cullingMask = ~(1u << kMeshLayer);
     m_system->RenderFrame();
-    auto& print = Create("photo print", {-2.2f, -1.8f, 0}).AddComponent<SpriteRenderer>();
+    auto& print = Create("photo print", {-1.3f, -0.6f, 0}).AddComponent<SpriteRenderer>();
     print.sprite.texture = photo->Get();
-    print.sprite.pixelsPerUnit = 60;
+    print.sprite.pixelsPerUnit = 64;
     print.GetTransform().SetEulerAngles({0, 0, -8});
   }
 
