@@ -68,8 +68,10 @@ struct BusyScreen {
     SDL_RenderClear(renderer);
     const Camera& camera = *Camera::Main();
     const Color back = camera.backgroundColor;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Uint8(back.r * 255), Uint8(back.g * 255), Uint8(back.b * 255), 255);
     SDL_RenderFillRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (ARenderer* r : ARenderer::All()) {
       auto* sprite = dynamic_cast<SpriteRenderer*>(r);
       if (sprite == nullptr) continue;
