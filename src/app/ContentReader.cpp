@@ -35,7 +35,7 @@ json ContentReader::ParseFile(const std::filesystem::path& file, const std::stri
     json parsed = json::parse(text);
     if (!parsed.is_object()) throw ContentError(displayName, "", "the file must hold one JSON object");
     return parsed;
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // parse errors, and numbers beyond a double's range
     throw ContentError(displayName, "", std::string("not valid JSON: ") + e.what());
   }
 }

@@ -255,7 +255,7 @@ SavedDatas SavedDatas::FromJson(std::string_view text) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // parse errors, and numbers beyond a double's range
     throw SaveFileError(std::string("save text is not JSON: ") + e.what());
   }
   if (!root.is_object()) throw SaveFileError("save text is not a JSON object");

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameContentTest, NotJsonNamesTheFile) {
   ContentFolder folder;
-  folder.Write(kBankJob, std::string("{\"caseType\": "));
+  folder.Write(kBankJob, std::string("{\"caseType\": 1e999"));
   try {
     GameContent::Load(folder.Root());
     FAIL();

@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"NegativeUnsigned", SaveFileFormat::Encode(R"({"dayCount":-1})")},
         BadSave{"Int32OutOfRange", SaveFileFormat::Encode(R"({"rateboxShown":2147483648})")},
         BadSave{"FamousEntryNotObject", SaveFileFormat::Encode(R"({"famousLevelDatas":[true]})")},
+        BadSave{"NumberBeyondDouble", SaveFileFormat::Encode(R"({"coins":5555e3555})")},
         BadSave{"InvalidUtf8", SaveFileFormat::Encode("{\"x\":\"\xC3\x28\"}")}),
     [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 
