@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +18,12 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
 
 std::size_t Index(AudioGroup group) { return static_cast<std::size_t>(group); }
+
+std::string DecibelText(float decibels) {
+  std::array<char, 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), decibels);
+  return error == std::errc() ? std::string(buffer.data(), end) + " dB" : "?";
+}
 
 }  // namespace
 
@@ -69,7 +78,7 @@ void AudioMixer::Close() {
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
   const auto group = AudioGroupFromName(parameter);
   if (!group || std::isnan(decibels)) {
-    Log::Warning("AudioMixer - cannot set \"" + std::string(parameter) + "\" to " + std::to_string(decibels));
+    Log::Warning("AudioMixer - cannot set \"" + std::string(parameter) + "\" to " + DecibelText(decibels));
     return false;
   }
   SetVolumeDecibels(*group, decibels);

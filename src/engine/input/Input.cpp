@@ -1,12 +1,25 @@
 #include "engine/input/Input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine {
+namespace {
 
-Input::Input() { RegisterInstance(); }
+bool WindowHasFocus() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetKeyboardFocus() != nullptr; }
+
+}  // namespace
+
+Input::Input() : m_hasFocus(&WindowHasFocus) { RegisterInstance(); }
 
 void Input::OnEvents(std::span<const InputEvent> events) {
+  // Only a change from focused to not counts: a headless window never has
+  // the focus, and must not forget its (injected) pointers every frame.
+  const bool hasFocus = m_hasFocus && m_hasFocus();
+  if (m_hadFocus && !hasFocus) ClearHeld();
+  m_hadFocus = hasFocus;
+
   m_downThisFrame = false;
   m_upThisFrame = false;
   m_backPressed = false;

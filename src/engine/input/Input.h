@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -50,9 +51,16 @@ class Input : public ISystem, public Vantor::Utils::Singleton<Input> {
   // Forgets held pointers and keys, as after a return from the background.
   void ClearHeld();
 
+  // Whether the game window has the keyboard focus; by default asked of the
+  // window system each frame. Losing it forgets what is held, since the
+  // releases go to whichever window took the focus.
+  void SetFocusProbe(std::function<bool()> hasFocus) { m_hasFocus = std::move(hasFocus); }
+
  private:
   void Apply(const InputEvent& event);
 
+  std::function<bool()> m_hasFocus;
+  bool m_hadFocus = false;
   std::vector<Pointer> m_held;
   std::vector<KeyCode> m_keysHeld;
   std::vector<KeyCode> m_keysPressed;

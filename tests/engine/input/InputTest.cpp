@@ -85,3 +85,19 @@ TEST(Input, ReturnFromBackgroundStartsWithNothingHeld) {
     EXPECT_EQ(input.PointerCount(), 0u);
   }
 }
+
+TEST(Input, LosingTheWindowFocusForgetsHeldPointers) {
+  Input input;
+  bool focused = true;
+  input.SetFocusProbe([&] { return focused; });
+  Frame(input, {InputEvent::PointerDown(-1, {5, 5})});
+  Frame(input, {});
+  EXPECT_TRUE(input.PointerHeld());
+  focused = false;
+  Frame(input, {});
+  EXPECT_FALSE(input.PointerHeld());
+  // Without focus (a headless window) injected pointers stay held.
+  Frame(input, {InputEvent::PointerDown(0, {1, 1})});
+  Frame(input, {});
+  EXPECT_TRUE(input.PointerHeld());
+}
