@@ -1,0 +1,19 @@
+#include "engine/animation/AnimationContentError.h"
+
+namespace engine {
+
+namespace {
+
+std::string Describe(const std::string& file, const std::string& field, const std::string& problem) {
+  if (field.empty()) return file + ": " + problem;
+  return file + ": field '" + field + "': " + problem;
+}
+
+}  // namespace
+
+AnimationContentError::AnimationContentError(std::string file, std::string field, const std::string& problem)
+    : std::runtime_error(Describe(file, field, problem)),
+      m_file(std::move(file)),
+      m_field(std::move(field)) {}
+
+}  // namespace engine

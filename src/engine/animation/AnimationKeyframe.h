@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+// One key of a track. The value is packed in a Vec4: x, y, z for position,
+// scale and rotation; r, g, b, a for colour; x alone for alpha and active
+// (on when 0.5 or more). `ease` shapes the way from this key to the next.
+struct AnimationKeyframe {
+  float time = 0.0f;
+  Vec4 value{0.0f};
+  Ease ease = Ease::Linear;
+};
+
+}  // namespace engine
