@@ -27,6 +27,7 @@ class GalleryUiTest : public ::testing::Test {
     label.SetText(text);
     label.SetFontSize(fontSize);
     label.SetAlignment(alignment);
+    label.SetColor(Color::FromRgba8(40, 36, 48));
     return label;
   }
 
@@ -48,6 +49,7 @@ class GalleryUiTest : public ::testing::Test {
     text.GetRectTransform()->SetSizeDelta({0, 0});
     text.GetRectTransform()->SetPivot({0.5f, 0.5f});
     text.SetBold(true);
+    text.SetColor(Color::White());
     return button;
   }
 

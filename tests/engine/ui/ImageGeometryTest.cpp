@@ -73,11 +73,15 @@ TEST_F(ImageGeometryTest, RadialHalfCoversHalfThePixels) {
 }
 
 TEST_F(ImageGeometryTest, SlicedKeepsCornersAndStretchesTheCentre) {
-  // A 3 x 3 picture: red corners, green edges, a blue centre.
-  Image picture(3, 3, Color::FromRgba8(0, 255, 0));
-  for (int corner : {0, 2})
-    for (int other : {0, 2}) picture.SetPixel(corner, other, Color::FromRgba8(255, 0, 0));
-  picture.SetPixel(1, 1, Color::FromRgba8(0, 0, 255));
+  // A 30 x 30 picture in 10-pixel bands: red corners, green edges, a blue centre.
+  Image picture(30, 30, Color::FromRgba8(0, 255, 0));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      bool edgeX = x < 10 || x >= 20;
+      bool edgeY = y < 10 || y >= 20;
+      if (edgeX && edgeY) picture.SetPixel(x, y, Color::FromRgba8(255, 0, 0));
+      if (!edgeX && !edgeY) picture.SetPixel(x, y, Color::FromRgba8(0, 0, 255));
+    }
   auto texture = m_renderer->CreateTexture(picture);
   texture->SetFilter(TextureFilter::Nearest);
   const float third = 1.0f / 3.0f;

@@ -34,8 +34,9 @@ TEST_F(UiRenderTest, TextWrapsToMoreLinesInANarrowerRect) {
   text.SetFontSize(60);
   size_t wide = text.Layout(0.5f, {900, 600}).Lines().size();
   size_t narrow = text.Layout(0.5f, {400, 600}).Lines().size();
-  EXPECT_EQ(wide, 2u);
-  EXPECT_GE(narrow, 4u);
+  // About 62 characters of 60-unit text: three lines in 900 units, at least twice that in 400.
+  EXPECT_EQ(wide, 3u);
+  EXPECT_GE(narrow, 2 * wide);
 
   text.SetBestFit(true, 10, 200);
   text.Layout(0.5f, {900, 200});
