@@ -1,8 +1,9 @@
 #include "app/ApplicationLifecycle.h"
 
-#include <spdlog/spdlog.h>
-
 #include <ctime>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace Vantor {
 
@@ -43,12 +44,13 @@ void ApplicationLifecycle::DayChange() {
   m_datas.ResetDailySessionValues();
   m_datas.SetDayCount(m_datas.dayCount() + 1);
   m_newDay = true;
-  spdlog::info("ApplicationLifecycle - new day, day count {}", m_datas.dayCount());
+  engine::Log::Info("ApplicationLifecycle - new day, day count " + std::to_string(m_datas.dayCount()));
   m_onDayChange.Invoke();
 }
 
 void ApplicationLifecycle::OnApplicationPause(bool paused, std::uint32_t now) {
-  spdlog::info("ApplicationManager - OnApplicationPause({})", paused);
+  engine::Log::Info(std::string("ApplicationManager - OnApplicationPause(") + (paused ? "true" : "false") +
+                    ")");
   if (paused) {
     StoreQuitTimeAndSave(now);
     return;

@@ -1,8 +1,9 @@
 #include "app/GameConfig.h"
 
-#include <spdlog/spdlog.h>
+#include <string>
 
 #include "app/ContentReader.h"
+#include "engine/core/Log.h"
 
 namespace Vantor {
 
@@ -101,6 +102,6 @@ void GameConfig::Inititialize(Utils::Event<>* remoteSettingsUpdated) {
   m_remoteSettingsSubscription = remoteSettingsUpdated->Subscribe([this] { OnRemoteSettingsUpdate(); });
 }
 
-void GameConfig::OnRemoteSettingsUpdate() { spdlog::info("GameConfig - OnRemoteSettingsUpdate()"); }
+void GameConfig::OnRemoteSettingsUpdate() { engine::Log::Info("GameConfig - OnRemoteSettingsUpdate()"); }
 
 }  // namespace Vantor

@@ -1,19 +1,21 @@
 #include "data/AtomicFile.h"
 
 #include <fcntl.h>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace Vantor {
 
 namespace {
 
 bool Fail(const char* step, const std::filesystem::path& file) {
-  spdlog::error("AtomicFile - {} failed for {}: {}", step, file.string(), std::strerror(errno));
+  engine::Log::Error(std::string("AtomicFile - ") + step + " failed for " + file.string() + ": " +
+                     std::strerror(errno));
   return false;
 }
 

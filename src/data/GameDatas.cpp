@@ -1,9 +1,10 @@
 #include "data/GameDatas.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace Vantor {
 
@@ -63,7 +64,7 @@ bool GameDatas::SaveDatas() {
   const bool written = SavedDatas::SaveDatas(m_savedDatas, path());
   m_playerPrefDatas.SaveDatas(m_preferences);
   if (!written) {
-    spdlog::error("GameDatas - the progress record was not saved; it will be retried at the next save");
+    engine::Log::Error("GameDatas - the progress record was not saved; it will be retried at the next save");
     return false;
   }
   ++m_fileWriteCount;

@@ -1,17 +1,17 @@
 #include "data/SavedDatas.h"
 
-#include <spdlog/spdlog.h>
-
 #include <charconv>
 #include <ctime>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "data/AtomicFile.h"
 #include "data/SaveFileError.h"
 #include "data/SaveFileFormat.h"
+#include "engine/core/Log.h"
 
 namespace Vantor {
 
@@ -194,11 +194,11 @@ void MoveAside(const std::filesystem::path& file, std::uint32_t utcNow) {
   }
   std::filesystem::rename(file, target, error);
   if (error) {
-    spdlog::error("SavedDatas - could not move the unreadable save file aside: {}", error.message());
+    engine::Log::Error("SavedDatas - could not move the unreadable save file aside: " + error.message());
     return;
   }
-  spdlog::warn("SavedDatas - unreadable save file moved aside as {}; starting from a fresh record",
-               target.filename().string());
+  engine::Log::Warning("SavedDatas - unreadable save file moved aside as " + target.filename().string() +
+                       "; starting from a fresh record");
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
@@ -310,7 +310,7 @@ SavedDatas SavedDatas::LoadDatas(const std::filesystem::path& file, std::size_t 
       SaveDatas(record, file);
       return record;
     } catch (const SaveFileError& e) {
-      spdlog::warn("SavedDatas - cannot read {}: {}", file.string(), e.what());
+      engine::Log::Warning("SavedDatas - cannot read " + file.string() + ": " + e.what());
       MoveAside(file, utcNow);
       record = SavedDatas{};
     }

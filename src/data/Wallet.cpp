@@ -1,8 +1,9 @@
 #include "data/Wallet.h"
 
-#include <spdlog/spdlog.h>
-
 #include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace Vantor {
 
@@ -15,7 +16,8 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t CheckedRemove(std::uint64_t balance, std::uint64_t value, const char* what) {
   if (value <= balance) return balance - value;
-  spdlog::error("Wallet - removing {} {} from a balance of {}", value, what, balance);
+  engine::Log::Error("Wallet - removing " + std::to_string(value) + " " + what + " from a balance of " +
+                     std::to_string(balance));
   return 0;
 }
 
