@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/tween/IColorTarget.h"
 #include "engine/ui/CanvasDrawContext.h"
 
 namespace engine::ui {
@@ -13,10 +14,10 @@ class RectTransform;
 
 // Something a canvas draws for a UI object: a colour, a flag saying whether it catches
 // the pointer, and the drawing itself.
-class AGraphic : public Component {
+class AGraphic : public Component, public IColorTarget {
  public:
-  Color GetColor() const { return m_color; }
-  void SetColor(Color color) { m_color = color; }
+  Color GetColor() const override { return m_color; }
+  void SetColor(Color color) override { m_color = color; }
   float GetAlpha() const { return m_color.a; }
   void SetAlpha(float alpha) { m_color.a = alpha; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/IAlphaTarget.h"
 
 namespace engine::ui {
 
@@ -8,10 +9,10 @@ namespace engine::ui {
 // multiplies every graphic below; a non-interactable group swallows the pointer (its
 // widgets show disabled and nothing below it reacts); a group that does not block lets
 // the pointer pass to whatever lies behind.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAlphaTarget {
  public:
-  float GetAlpha() const { return m_alpha; }
-  void SetAlpha(float alpha) { m_alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+  float GetAlpha() const override { return m_alpha; }
+  void SetAlpha(float alpha) override { m_alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
   bool Interactable() const { return m_interactable; }
   void SetInteractable(bool interactable) { m_interactable = interactable; }
   bool BlocksRaycasts() const { return m_blocksRaycasts; }
