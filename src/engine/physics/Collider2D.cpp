@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -24,8 +25,11 @@ void Collider2D::SetOffset(const Vec2& offset) {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-  Rigidbody2D* body = GetComponent<Rigidbody2D>();
-  return body != nullptr && body->IsActiveAndEnabled() ? body : nullptr;
+  for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+    Rigidbody2D* body = t->GetComponent<Rigidbody2D>();
+    if (body != nullptr && body->IsActiveAndEnabled()) return body;
+  }
+  return nullptr;
 }
 
 bool Collider2D::OverlapPoint(const Vec2& worldPoint) const {

@@ -22,7 +22,8 @@ class Collider2D : public Component {
   const Vec2& Offset() const { return m_offset; }
   void SetOffset(const Vec2& offset);
 
-  // The Rigidbody2D that moves this collider, or null for a static one.
+  // The Rigidbody2D that moves this collider (on its object or the nearest
+  // parent), or null for a static one.
   Rigidbody2D* AttachedRigidbody() const;
   // Whether a world point lies inside the shape as it stands now.
   bool OverlapPoint(const Vec2& worldPoint) const;

@@ -87,6 +87,7 @@ struct Physics2D::World {
   struct ColliderEntry {
     Collider2D* collider = nullptr;
     b2Body* body = nullptr;
+    Rigidbody2D* rider = nullptr;  // the body it rides on, null for its own static one
     bool ownsBody = false;
     std::vector<b2Fixture*> fixtures;
     Vec2 scale{1.0f};
@@ -114,9 +115,12 @@ struct Physics2D::World {
     }
     return nullptr;
   }
-  BodyEntry* BodyOfObject(const GameObject& object) {
-    for (auto& entry : bodies) {
-      if (&entry.rigidbody->GetGameObject() == &object) return &entry;
+  // The nearest active Rigidbody2D on the collider's object or its parents.
+  BodyEntry* BodyFor(const Collider2D& collider) {
+    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
+      for (auto& entry : bodies) {
+        if (&entry.rigidbody->GetTransform() == t) return &entry;
+      }
     }
     return nullptr;
   }
@@ -152,14 +156,17 @@ struct Physics2D::World {
     }
     entry.fixtures.clear();
     entry.body = nullptr;
+    entry.rider = nullptr;
     entry.ownsBody = false;
   }
 
   void Attach(ColliderEntry& entry, BodyEntry* rigidbody) {
     Detach(entry);
     const Transform& transform = entry.collider->GetTransform();
+    const Transform& frame = rigidbody != nullptr ? rigidbody->rigidbody->GetTransform() : transform;
     if (rigidbody != nullptr) {
       entry.body = rigidbody->body;
+      entry.rider = rigidbody->rigidbody;
     } else {
       entry.body = CreateBody(transform, b2_staticBody);
       entry.ownsBody = true;
@@ -167,19 +174,29 @@ struct Physics2D::World {
     const Vec3 lossy = transform.LossyScale();
     entry.scale = Vec2(lossy.x, lossy.y);
     entry.version = transform.Version();
-    AddFixtures(entry, entry.collider->BuildShape());
+    AddFixtures(entry, entry.collider->BuildShape(), transform, frame);
   }
 
-  void AddFixtures(ColliderEntry& entry, const ColliderShape2D& shape) {
+  // Shape points go through the collider's full transform (scale included)
+  // into the body's frame, which only moves and turns.
+  void AddFixtures(ColliderEntry& entry, const ColliderShape2D& shape, const Transform& transform,
+                   const Transform& frame) {
+    const Vec3 origin = frame.Position();
+    const float angle = ZAngle(frame);
+    const float c = std::cos(-angle), s = std::sin(-angle);
+    const auto toBody = [&](const Vec2& p) {
+      const Vec3 world = transform.TransformPoint(Vec3(p, 0.0f));
+      const Vec2 d(world.x - origin.x, world.y - origin.y);
+      return b2Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    };
     b2FixtureDef definition;
     definition.isSensor = entry.collider->IsTrigger();
     definition.density = 1.0f;
     definition.friction = 0.4f;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(entry.collider);
-    const Vec2 scale = entry.scale;
     for (const auto& polygon : shape.polygons) {
       std::vector<b2Vec2> points;
-      for (const Vec2& p : polygon) points.push_back(ToB2(p * scale));
+      for (const Vec2& p : polygon) points.push_back(toBody(p));
       if (!UsablePolygon(points)) continue;
       b2PolygonShape box;
       box.Set(points.data(), static_cast<int32>(points.size()));
@@ -187,10 +204,10 @@ struct Physics2D::World {
       entry.fixtures.push_back(entry.body->CreateFixture(&definition));
     }
     for (const auto& circle : shape.circles) {
-      const float radius = circle.radius * std::max(std::abs(scale.x), std::abs(scale.y));
+      const float radius = circle.radius * std::max(std::abs(entry.scale.x), std::abs(entry.scale.y));
       if (!(radius >= kMinimumExtent)) continue;
       b2CircleShape round;
-      round.m_p = ToB2(circle.center * scale);
+      round.m_p = toBody(circle.center);
       round.m_radius = radius;
       definition.shape = &round;
       entry.fixtures.push_back(entry.body->CreateFixture(&definition));
@@ -211,8 +228,12 @@ struct Physics2D::World {
       const Transform& transform = entry.collider->GetTransform();
       if (transform.Version() == entry.version) continue;
       const Vec3 lossy = transform.LossyScale();
-      if (Vec2(lossy.x, lossy.y) != entry.scale) {
-        Attach(entry, entry.ownsBody ? nullptr : BodyOfObject(entry.collider->GetGameObject()));
+      BodyEntry* body = BodyFor(*entry.collider);
+      const bool movesItsBody = entry.ownsBody || &entry.rider->GetTransform() == &transform;
+      // Rescaled, re-parented or moved within its body: the fixtures change.
+      if (Vec2(lossy.x, lossy.y) != entry.scale || !movesItsBody ||
+          (body == nullptr ? entry.rider != nullptr : body->rigidbody != entry.rider)) {
+        Attach(entry, body);
         continue;
       }
       if (entry.ownsBody) {
@@ -235,8 +256,9 @@ struct Physics2D::World {
         transform.SetRotation(glm::angleAxis(entry.body->GetAngle(), Vec3(0.0f, 0.0f, 1.0f)));
       }
       entry.version = transform.Version();
+      // Its colliders, children included, moved along without changing shape.
       for (auto& collider : colliders) {
-        if (&collider.collider->GetTransform() == &transform) collider.version = entry.version;
+        if (collider.body == entry.body) collider.version = collider.collider->GetTransform().Version();
       }
     }
   }
@@ -374,7 +396,7 @@ void Physics2D::AddCollider(Collider2D& collider) {
   World::ColliderEntry entry;
   entry.collider = &collider;
   m_world->colliders.push_back(std::move(entry));
-  m_world->Attach(m_world->colliders.back(), m_world->BodyOfObject(collider.GetGameObject()));
+  m_world->Attach(m_world->colliders.back(), m_world->BodyFor(collider));
 }
 
 void Physics2D::RemoveCollider(Collider2D& collider, bool notify) {
@@ -404,7 +426,7 @@ void Physics2D::RemoveCollider(Collider2D& collider, bool notify) {
 void Physics2D::RebuildCollider(Collider2D& collider) {
   World::ColliderEntry* entry = m_world->FindCollider(collider);
   if (entry == nullptr) return;
-  m_world->Attach(*entry, m_world->BodyOfObject(collider.GetGameObject()));
+  m_world->Attach(*entry, m_world->BodyFor(collider));
 }
 
 void Physics2D::AddBody(Rigidbody2D& rigidbody) {
@@ -414,11 +436,11 @@ void Physics2D::AddBody(Rigidbody2D& rigidbody) {
   body->SetLinearVelocity(ToB2(rigidbody.m_velocity));
   body->SetAngularVelocity(rigidbody.m_angularVelocity / kDegreesPerRadian);
   m_world->bodies.push_back({&rigidbody, body, rigidbody.GetTransform().Version()});
-  // The object's colliders leave their static bodies and ride on this one.
+  // The colliders of the object and of its children without a nearer body
+  // leave their static bodies (or an outer body) and ride on this one.
+  World::BodyEntry* added = &m_world->bodies.back();
   for (auto& entry : m_world->colliders) {
-    if (&entry.collider->GetGameObject() == &rigidbody.GetGameObject()) {
-      m_world->Attach(entry, &m_world->bodies.back());
-    }
+    if (m_world->BodyFor(*entry.collider) == added) m_world->Attach(entry, added);
   }
 }
 
@@ -439,7 +461,7 @@ void Physics2D::RemoveBody(Rigidbody2D& rigidbody) {
   }
   m_world->world.DestroyBody(body);
   bodies.erase(it);
-  for (World::ColliderEntry* entry : riders) m_world->Attach(*entry, nullptr);
+  for (World::ColliderEntry* entry : riders) m_world->Attach(*entry, m_world->BodyFor(*entry->collider));
 }
 
 bool Physics2D::HasBody(const Rigidbody2D& body) const { return m_world->FindBody(body) != nullptr; }

@@ -161,3 +161,18 @@ TEST_F(Physics2DTest, DynamicBodyFallsAndLandsStaticAndKinematicStay) {
   EXPECT_NEAR(crate.GetTransform().Position().y, 1.0f, 0.05f);
   EXPECT_NEAR(crate.GetTransform().Position().x, 0.0f, 0.01f);
 }
+
+TEST_F(Physics2DTest, ChildCollidersRideOnTheParentBody) {
+  Object("ground", {0, 0}).AddComponent<BoxCollider2D>().SetSize({20, 1});
+  auto& cart = Object("cart", {0, 6});
+  cart.AddComponent<Rigidbody2D>();
+  auto& wheel = m_scene.CreateObject("wheel", &cart.GetTransform());
+  wheel.GetTransform().SetLocalPosition({0, -1, 0});
+  auto& wheelCollider = wheel.AddComponent<CircleCollider2D>();
+
+  Steps(300);
+  // The wheel (radius 0.5) rests on the ground's top at 0.5, one unit below the cart.
+  EXPECT_NEAR(cart.GetTransform().Position().y, 2.0f, 0.05f);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), &wheelCollider);
+  EXPECT_EQ(wheelCollider.AttachedRigidbody(), cart.GetComponent<Rigidbody2D>());
+}
