@@ -4,6 +4,7 @@
 
 #include "engine/render/ARenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/IColorTarget.h"
 
 namespace engine {
 
@@ -11,8 +12,11 @@ namespace engine {
 // of an assembled face each show their own row of whatever picture they get.
 // The texture is its own, else the material's "_MainTex"; the tint is `color`
 // times the material's "_Color".
-class BandQuadRenderer : public ARenderer {
+class BandQuadRenderer : public ARenderer, public IColorTarget {
  public:
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
+
   std::shared_ptr<Texture> texture;
   Color color = Color::White();
   // Quad size in local units, centred on the object.

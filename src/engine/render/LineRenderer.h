@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "engine/render/ARenderer.h"
+#include "engine/tween/IColorTarget.h"
 
 namespace engine {
 
 // A strip through its points, its width and colour blending from start to end.
 // Widths are in world units; joints are mitred (capped so sharp turns do not spike).
-class LineRenderer : public ARenderer {
+class LineRenderer : public ARenderer, public IColorTarget {
  public:
+  // As one colour (tweens, clips): setting it makes the line plain, end to end.
+  Color GetColor() const override { return startColor; }
+  void SetColor(Color value) override { startColor = endColor = value; }
+
   std::vector<Vec3> points;
   // Points are world positions; otherwise they move with this object.
   bool useWorldSpace = true;

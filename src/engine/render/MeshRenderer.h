@@ -4,14 +4,18 @@
 
 #include "engine/render/ARenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/tween/IColorTarget.h"
 
 namespace engine {
 
 // Draws a low-poly mesh with flat shading under one directional light,
 // projected on the CPU (perspective or orthographic, as the camera is) and
 // painted back to front. Triangles facing away from the camera are skipped.
-class MeshRenderer : public ARenderer {
+class MeshRenderer : public ARenderer, public IColorTarget {
  public:
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
+
   Mesh mesh;
   Color color = Color::White();
   // Direction the light travels, in world space.

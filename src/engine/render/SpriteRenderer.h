@@ -4,6 +4,7 @@
 #include "engine/render/ARenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/tween/IColorTarget.h"
 
 namespace engine {
 
@@ -13,8 +14,11 @@ enum class MaskInteraction { None, VisibleInsideMask };
 // Draws a sprite on its object's local plane, sized by the sprite's pixels per
 // unit and placed by its pivot. Fills show part of the picture (a gauge, a
 // countdown ring); masks limit it to another sprite's area.
-class SpriteRenderer : public ARenderer {
+class SpriteRenderer : public ARenderer, public IColorTarget {
  public:
+  Color GetColor() const override { return color; }
+  void SetColor(Color value) override { color = value; }
+
   Sprite sprite;
   Color color = Color::White();
   bool flipX = false;
