@@ -14,24 +14,28 @@ TweenManager& Tween::Manager() {
   return *manager;
 }
 
-TweenHandle Tween::Start(std::unique_ptr<ITweenDriver> driver, float duration, Object* target) {
+TweenHandle Tween::Start(std::unique_ptr<ITweenDriver> driver, float duration, Object* target,
+                         GameObject* owner) {
   TweenManager& manager = Manager();
-  return TweenHandle(&manager, manager.Create(std::move(driver), duration, target));
+  return TweenHandle(&manager, manager.Create(std::move(driver), duration, target, owner));
 }
 
 TweenHandle Tween::Move(Transform& transform, const Vec3& to, float duration) {
-  return To<Vec3>([&transform] { return transform.Position(); },
-                  [&transform](const Vec3& p) { transform.SetPosition(p); }, to, duration, &transform);
+  return Bind(To<Vec3>([&transform] { return transform.Position(); },
+                       [&transform](const Vec3& p) { transform.SetPosition(p); }, to, duration),
+              transform);
 }
 
 TweenHandle Tween::LocalMove(Transform& transform, const Vec3& to, float duration) {
-  return To<Vec3>([&transform] { return transform.LocalPosition(); },
-                  [&transform](const Vec3& p) { transform.SetLocalPosition(p); }, to, duration, &transform);
+  return Bind(To<Vec3>([&transform] { return transform.LocalPosition(); },
+                       [&transform](const Vec3& p) { transform.SetLocalPosition(p); }, to, duration),
+              transform);
 }
 
 TweenHandle Tween::Scale(Transform& transform, const Vec3& to, float duration) {
-  return To<Vec3>([&transform] { return transform.LocalScale(); },
-                  [&transform](const Vec3& s) { transform.SetLocalScale(s); }, to, duration, &transform);
+  return Bind(To<Vec3>([&transform] { return transform.LocalScale(); },
+                       [&transform](const Vec3& s) { transform.SetLocalScale(s); }, to, duration),
+              transform);
 }
 
 TweenHandle Tween::Scale(Transform& transform, float to, float duration) {
@@ -42,14 +46,14 @@ TweenHandle Tween::Rotate(Transform& transform, const Vec3& toDegrees, float dur
   return Start(std::make_unique<RotationDriver>([&transform] { return transform.Rotation(); },
                                                 [&transform](const Quat& q) { transform.SetRotation(q); },
                                                 toDegrees, mode),
-               duration, &transform);
+               duration, &transform, &transform.GetGameObject());
 }
 
 TweenHandle Tween::LocalRotate(Transform& transform, const Vec3& toDegrees, float duration, RotateMode mode) {
   return Start(std::make_unique<RotationDriver>(
                    [&transform] { return transform.LocalRotation(); },
                    [&transform](const Quat& q) { transform.SetLocalRotation(q); }, toDegrees, mode),
-               duration, &transform);
+               duration, &transform, &transform.GetGameObject());
 }
 
 TweenHandle Tween::PunchPosition(Transform& transform, const Vec3& punch, float duration, int vibrato,
@@ -57,7 +61,7 @@ TweenHandle Tween::PunchPosition(Transform& transform, const Vec3& punch, float 
   return Start(std::make_unique<PunchDriver>([&transform] { return transform.LocalPosition(); },
                                              [&transform](const Vec3& p) { transform.SetLocalPosition(p); },
                                              punch, vibrato, elasticity),
-               duration, &transform)
+               duration, &transform, &transform.GetGameObject())
       .SetEase(Ease::Linear);
 }
 
@@ -66,7 +70,7 @@ TweenHandle Tween::PunchScale(Transform& transform, const Vec3& punch, float dur
   return Start(std::make_unique<PunchDriver>([&transform] { return transform.LocalScale(); },
                                              [&transform](const Vec3& s) { transform.SetLocalScale(s); },
                                              punch, vibrato, elasticity),
-               duration, &transform)
+               duration, &transform, &transform.GetGameObject())
       .SetEase(Ease::Linear);
 }
 
@@ -83,7 +87,7 @@ TweenHandle Tween::PunchRotation(Transform& transform, const Vec3& punch, float 
                      transform.SetLocalRotation(*start * Transform::EulerToQuat(offset));
                    },
                    punch, vibrato, elasticity),
-               duration, &transform)
+               duration, &transform, &transform.GetGameObject())
       .SetEase(Ease::Linear);
 }
 

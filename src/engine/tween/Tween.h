@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/RotateMode.h"
@@ -66,37 +67,41 @@ class Tween {
 
   template <ColorTweenable T>
   static TweenHandle Color(T& target, engine::Color to, float duration) {
-    return To<engine::Color>([&target] { return engine::Color(target.GetColor()); },
-                             [&target](const engine::Color& c) { target.SetColor(c); }, to, duration,
-                             ObjectOf(target));
+    return Bind(To<engine::Color>([&target] { return engine::Color(target.GetColor()); },
+                                  [&target](const engine::Color& c) { target.SetColor(c); }, to, duration),
+                target);
   }
   // The alpha alone: a canvas group's, or the alpha channel of a colour.
   template <typename T>
   requires AlphaTweenable<T> || ColorTweenable<T>
   static TweenHandle Fade(T& target, float to, float duration) {
     if constexpr (AlphaTweenable<T>) {
-      return To<float>([&target] { return static_cast<float>(target.GetAlpha()); },
-                       [&target](const float& a) { target.SetAlpha(a); }, to, duration, ObjectOf(target));
+      return Bind(To<float>([&target] { return static_cast<float>(target.GetAlpha()); },
+                            [&target](const float& a) { target.SetAlpha(a); }, to, duration),
+                  target);
     } else {
-      return To<float>(
-          [&target] { return engine::Color(target.GetColor()).a; },
-          [&target](const float& a) { target.SetColor(engine::Color(target.GetColor()).WithAlpha(a)); }, to,
-          duration, ObjectOf(target));
+      return Bind(To<float>([&target] { return engine::Color(target.GetColor()).a; },
+                            [&target](const float& a) {
+                              target.SetColor(engine::Color(target.GetColor()).WithAlpha(a));
+                            },
+                            to, duration),
+                  target);
     }
   }
   template <FillTweenable T>
   static TweenHandle Fill(T& target, float to, float duration) {
-    return To<float>([&target] { return static_cast<float>(target.FillAmount()); },
-                     [&target](const float& f) { target.SetFillAmount(f); }, to, duration, ObjectOf(target));
+    return Bind(To<float>([&target] { return static_cast<float>(target.FillAmount()); },
+                          [&target](const float& f) { target.SetFillAmount(f); }, to, duration),
+                target);
   }
 
   // Any float, Vec2, Vec3, Vec4 or Color behind a getter and a setter. Bind it
-  // to the object that owns the value, so it cannot outlive it.
+  // (SetTarget) to the component that owns the value, so it cannot outlive it.
   template <typename T>
-  static TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T to, float duration,
-                        Object* target = nullptr) {
+  static TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, T to,
+                        float duration) {
     return Start(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), std::move(to)),
-                 duration, target);
+                 duration, nullptr);
   }
 
   // An empty timeline; fill it in the frame it is made.
@@ -109,20 +114,23 @@ class Tween {
   static int Complete(const GameObject& target) { return Kill(target, true); }
   static void KillAll();
 
-  static TweenHandle Start(std::unique_ptr<ITweenDriver> driver, float duration, Object* target);
+  static TweenHandle Start(std::unique_ptr<ITweenDriver> driver, float duration, Object* target,
+                           GameObject* owner = nullptr);
 
  private:
   static TweenManager& Manager();
 
+  // Binds to the target when it is a component (or any scene object).
   template <typename T>
-  static Object* ObjectOf(T& target) {
-    if constexpr (std::is_base_of_v<Object, T>) {
-      return &target;
+  static TweenHandle Bind(TweenHandle handle, T& target) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      handle.SetTarget(static_cast<Component&>(target));
+    } else if constexpr (std::is_base_of_v<Object, T>) {
+      handle.SetTarget(static_cast<Object&>(target));
     } else if constexpr (std::is_polymorphic_v<T>) {
-      return dynamic_cast<Object*>(&target);
-    } else {
-      return nullptr;
+      if (auto* component = dynamic_cast<Component*>(&target)) handle.SetTarget(*component);
     }
+    return handle;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -40,6 +41,14 @@ class TweenControls {
   Self& SetTarget(Object& target) {
     return Edit([&](TweenState& s) {
       s.target = Handle<Object>(target);
+      s.bound = true;
+    });
+  }
+  // A component target also ends the tween as soon as its object is being destroyed.
+  Self& SetTarget(Component& target) {
+    return Edit([&](TweenState& s) {
+      s.target = Handle<Object>(static_cast<Object&>(target));
+      s.owner = Handle<GameObject>(target.GetGameObject());
       s.bound = true;
     });
   }

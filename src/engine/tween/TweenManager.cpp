@@ -61,7 +61,8 @@ TweenId TweenManager::Allocate() {
   return {index, state.generation};
 }
 
-TweenId TweenManager::Create(std::unique_ptr<ITweenDriver> driver, float duration, Object* target) {
+TweenId TweenManager::Create(std::unique_ptr<ITweenDriver> driver, float duration, Object* target,
+                             GameObject* owner) {
   const TweenId id = Allocate();
   TweenState& state = *m_pool[static_cast<std::size_t>(id.index)];
   state.driver = std::move(driver);
@@ -70,6 +71,7 @@ TweenId TweenManager::Create(std::unique_ptr<ITweenDriver> driver, float duratio
     state.target = Handle<Object>(target);
     state.bound = true;
   }
+  if (owner != nullptr) state.owner = Handle<GameObject>(owner);
   return id;
 }
 
@@ -94,6 +96,12 @@ int TweenManager::ActiveCount() const {
   return count;
 }
 
+bool TweenManager::LostTarget(const TweenState& state) {
+  if (state.bound && !state.target) return true;
+  const GameObject* owner = state.owner.Get();
+  return owner != nullptr && owner->IsDestroying();
+}
+
 float TweenManager::TotalDuration(const TweenState& state) {
   if (state.loops < 0 && state.duration > 0.0f) return kForever;
   return state.delay + state.duration * static_cast<float>(std::max(1, state.loops));
@@ -109,7 +117,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     TweenState& state = *m_pool[i];
     if (!state.inUse || state.killed || state.parent >= 0 || state.paused) continue;
     const int index = static_cast<int>(i);
-    if (state.bound && !state.target) {
+    if (LostTarget(state)) {
       KillIndex(index, false);
       continue;
     }
@@ -163,7 +171,7 @@ void TweenManager::KillAll() {
 void TweenManager::KillIndex(int index, bool complete) {
   TweenState& state = *m_pool[static_cast<std::size_t>(index)];
   if (state.killed) return;
-  if (complete && !(state.bound && !state.target)) {
+  if (complete && !LostTarget(state)) {
     float end = TotalDuration(state);
     if (end == kForever) {
       // A loop that never ends completes at the end of the loop it is in.
@@ -322,7 +330,7 @@ bool TweenManager::IsBackwardLoop(const TweenState& state, int loop) {
 void TweenManager::Render(int index, float position) {
   TweenState& state = *m_pool[static_cast<std::size_t>(index)];
   if (state.killed) return;
-  if (state.bound && !state.target) return;  // its target is gone: nothing left to move
+  if (LostTarget(state)) return;  // its target is gone: nothing left to move
   const float total = TotalDuration(state);
   const float from = std::clamp(state.position, 0.0f, total);
   const float to = std::clamp(position, 0.0f, total);

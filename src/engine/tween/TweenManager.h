@@ -40,7 +40,8 @@ class TweenManager : public ISystem {
   void Update(float deltaTime, float unscaledDeltaTime);
 
   // `target` may be null: the tween is then bound to nothing.
-  TweenId Create(std::unique_ptr<ITweenDriver> driver, float duration, Object* target);
+  TweenId Create(std::unique_ptr<ITweenDriver> driver, float duration, Object* target,
+                 GameObject* owner = nullptr);
   TweenId CreateSequence();
   // Null once the tween has ended or been killed.
   TweenState* Find(TweenId id);
@@ -73,6 +74,8 @@ class TweenManager : public ISystem {
 
   // One tween's total time, delay and loops included (infinity when it loops forever).
   static float TotalDuration(const TweenState& state);
+  // Its target is destroyed or being destroyed.
+  static bool LostTarget(const TweenState& state);
 
  private:
   struct LoopPoint {

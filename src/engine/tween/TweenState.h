@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // One pooled tween or sequence, as the TweenManager keeps it. Game code holds a
 // TweenHandle or SequenceHandle instead; this record is reused once the tween
 // ends (the generation tells stale handles apart).
@@ -37,6 +39,9 @@ struct TweenState {
   // Bound to a target: the tween ends, silently, when the target is destroyed.
   Handle<Object> target;
   bool bound = false;
+  // The scene object the target belongs to: its tweens stop as soon as it is
+  // being destroyed, not a frame later when it is gone.
+  Handle<GameObject> owner;
 
   std::unique_ptr<ITweenDriver> driver;
   float duration = 0.0f;
