@@ -32,7 +32,8 @@ struct Entry {
 
 }  // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<Renderer2D> renderer) : m_renderer(std::move(renderer)) {
+RenderSystem::RenderSystem(std::unique_ptr<Renderer2D> renderer)
+    : m_renderer(std::move(renderer)), m_vsync(Time::VSync()) {
   Camera::SetScreenSize({m_renderer->ScreenWidth(), m_renderer->ScreenHeight()});
   Active() = this;
 }
@@ -59,6 +60,11 @@ void RenderSystem::AddOverlay(IOverlayRenderer& overlay) {
 void RenderSystem::RemoveOverlay(IOverlayRenderer& overlay) { std::erase(Overlays(), &overlay); }
 
 void RenderSystem::OnRender() {
+  // The game may switch vertical sync at run time (a settings toggle).
+  if (Time::VSync() != m_vsync) {
+    m_vsync = Time::VSync();
+    m_renderer->SetVSync(m_vsync);
+  }
   RenderFrame();
   Screenshots::Flush(*m_renderer);
   m_renderer->Present();

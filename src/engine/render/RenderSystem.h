@@ -43,6 +43,7 @@ class RenderSystem : public ISystem {
 
  private:
   std::unique_ptr<Renderer2D> m_renderer;
+  bool m_vsync;
 };
 
 }  // namespace engine

@@ -177,6 +177,13 @@ void Renderer2D::ClearRect(const Rect& pixels, Color color) {
 
 void Renderer2D::Present() { SDL_RenderPresent(Native(m_renderer)); }
 
+void Renderer2D::SetVSync(bool enabled) {
+  if (m_surface != nullptr) return;
+  if (SDL_RenderSetVSync(Native(m_renderer), enabled ? 1 : 0) != 0) {
+    spdlog::warn("Renderer2D - cannot change vertical sync: {}", SDL_GetError());
+  }
+}
+
 void Renderer2D::ApplyBlend(void* texture) const {
   if (texture != nullptr) {
     SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(texture), ToSdl(m_blendMode));

@@ -72,6 +72,8 @@ class Renderer2D {
   // Clears only a rectangle of the current target (a camera's viewport).
   void ClearRect(const Rect& pixels, Color color);
   void Present();
+  // Waits for the display's refresh when presenting; no effect in software.
+  void SetVSync(bool enabled);
 
   // Whole or part of a texture into an axis-aligned rectangle, rotated by
   // `angleDegrees` clockwise about `center` (relative to dst's top-left;
