@@ -1,8 +1,9 @@
 #include "desktop/ads/LogTestAdView.h"
 
-#include <spdlog/spdlog.h>
-
+#include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace Vantor::Desktop {
 
@@ -15,17 +16,18 @@ const char* KindName(ITestAdView::Kind kind) {
 void LogTestAdView::Show(Kind kind, int seconds, Actions actions) {
   m_actions = std::move(actions);
   m_visible = true;
-  spdlog::info("LogTestAdView - test {} on screen, close button in {} s", KindName(kind), seconds);
+  engine::Log::Info(std::string("LogTestAdView - test ") + KindName(kind) + " on screen, close button in " +
+                    std::to_string(seconds) + " s");
 }
 
 void LogTestAdView::UpdateCountdown(int secondsLeft) {
   if (!m_visible) return;
-  spdlog::info("LogTestAdView - {} s left", secondsLeft);
+  engine::Log::Info("LogTestAdView - " + std::to_string(secondsLeft) + " s left");
 }
 
 void LogTestAdView::ShowCloseButton() {
   if (!m_visible) return;
-  spdlog::info("LogTestAdView - countdown over, closing the test ad");
+  engine::Log::Info("LogTestAdView - countdown over, closing the test ad");
   // Copy: pressing close hides the view, which clears m_actions.
   auto close = m_actions.pressClose;
   if (close) close();
@@ -35,7 +37,7 @@ void LogTestAdView::Hide() {
   if (!m_visible) return;
   m_visible = false;
   m_actions = {};
-  spdlog::info("LogTestAdView - test ad closed");
+  engine::Log::Info("LogTestAdView - test ad closed");
 }
 
 }  // namespace Vantor::Desktop

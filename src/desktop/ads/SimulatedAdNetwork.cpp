@@ -1,12 +1,12 @@
 #include "desktop/ads/SimulatedAdNetwork.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "desktop/ads/LogTestAdView.h"
+#include "engine/core/Log.h"
 #include "platform/IAdMediationListener.h"
 
 namespace Vantor::Desktop {
@@ -46,31 +46,32 @@ void SimulatedAdNetwork::SetListener(platform::IAdMediationListener* listener) {
 
 void SimulatedAdNetwork::SetConsent(bool consent) {
   m_consent = consent;
-  spdlog::info("SimulatedAdNetwork - consent {}", consent ? "given" : "refused");
+  engine::Log::Info(std::string("SimulatedAdNetwork - consent ") + (consent ? "given" : "refused"));
 }
 
 void SimulatedAdNetwork::Init(const std::string& appKey, const std::vector<AdUnit>& adUnits) {
   if (m_initialized) {
-    spdlog::warn("SimulatedAdNetwork - already initialised, second Init ignored");
+    engine::Log::Warning("SimulatedAdNetwork - already initialised, second Init ignored");
     return;
   }
   if (appKey.empty()) {
-    spdlog::error("SimulatedAdNetwork - Init without an application key; no ads will load");
+    engine::Log::Error("SimulatedAdNetwork - Init without an application key; no ads will load");
     return;
   }
   m_initialized = true;
   m_units = std::set<AdUnit>(adUnits.begin(), adUnits.end());
-  spdlog::info("SimulatedAdNetwork - initialised with {} ad units, fill rate {}", m_units.size(),
-               m_settings.fillRate);
+  engine::Log::Info("SimulatedAdNetwork - initialised with " + std::to_string(m_units.size()) +
+                    " ad units, fill rate " + std::to_string(m_settings.fillRate));
   if (Serves(AdUnit::RewardedVideo)) StartRewardedLoad(m_settings.loadLatencySeconds);
 }
 
 void SimulatedAdNetwork::ShouldTrackNetworkState(bool track) {
-  spdlog::info("SimulatedAdNetwork - network state tracking {}", track ? "on" : "off");
+  engine::Log::Info(std::string("SimulatedAdNetwork - network state tracking ") + (track ? "on" : "off"));
 }
 
 void SimulatedAdNetwork::ValidateIntegration() {
-  spdlog::info("SimulatedAdNetwork - integration {}", m_initialized ? "valid" : "not initialised");
+  engine::Log::Info(std::string("SimulatedAdNetwork - integration ") +
+                    (m_initialized ? "valid" : "not initialised"));
 }
 
 bool SimulatedAdNetwork::IsInterstitialReady() const { return m_interstitial == SlotState::Ready; }
@@ -108,7 +109,7 @@ void SimulatedAdNetwork::LoadBanner(BannerSize, BannerPosition) {
 }
 
 void SimulatedAdNetwork::HideBanner() {
-  if (m_banner == SlotState::Ready) spdlog::info("SimulatedAdNetwork - banner hidden");
+  if (m_banner == SlotState::Ready) engine::Log::Info("SimulatedAdNetwork - banner hidden");
   m_banner = SlotState::Empty;
 }
 
@@ -156,7 +157,7 @@ void SimulatedAdNetwork::FinishBannerLoad() {
     return;
   }
   m_banner = SlotState::Ready;
-  spdlog::info("SimulatedAdNetwork - test banner shown at the bottom of the screen");
+  engine::Log::Info("SimulatedAdNetwork - test banner shown at the bottom of the screen");
   if (m_listener) m_listener->OnBannerLoaded();
 }
 

@@ -41,7 +41,8 @@ std::shared_ptr<Outcome<T>> Watch(const Promise<T>& promise) {
 // A promise without value: true once resolved.
 std::shared_ptr<Outcome<bool>> Watch(const Promise<void>& promise) {
   auto outcome = std::make_shared<Outcome<bool>>();
-  promise.Done([outcome] { outcome->value = true; }, [outcome](const PromiseError& e) { outcome->error = e; });
+  promise.Done([outcome] { outcome->value = true; },
+               [outcome](const PromiseError& e) { outcome->error = e; });
   return outcome;
 }
 
