@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +16,8 @@ class LogCapture {
  public:
   LogCapture()
       : m_file(std::filesystem::temp_directory_path() /
-               ("casefile-log-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt")) {
+               ("casefile-log-" + std::to_string(::getpid()) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt")) {
     std::filesystem::remove(m_file);
     engine::Log::Configure(engine::Log::Level::Info, m_file);
   }
