@@ -87,7 +87,7 @@ class Component : public Object {
   void RefreshLive();
   void DoStart();
   void DoDestroy();
-  bool CanRunFrameHooks() const { return m_live && m_started; }
+  bool CanRunFrameHooks() const { return m_live && m_started && !m_destroying; }
 
   GameObject* m_gameObject = nullptr;
   int m_registryIndex = -1;

@@ -12,8 +12,6 @@ namespace engine {
 // target (tweens, callbacks, services) never dangles.
 template <typename T>
 class Handle {
-  static_assert(std::is_base_of_v<Object, T>, "Handle targets scene objects and components");
-
  public:
   Handle() = default;
   Handle(T* target) {  // NOLINT(google-explicit-constructor): handles stand in for pointers
@@ -22,6 +20,8 @@ class Handle {
   Handle(T& target) : m_lifeline(target.GetLifeline()) {}  // NOLINT(google-explicit-constructor)
 
   T* Get() const {
+    // Here rather than at class scope, so a class may hold handles to itself.
+    static_assert(std::is_base_of_v<Object, T>, "Handle targets scene objects and components");
     if (!m_lifeline || m_lifeline->target == nullptr) return nullptr;
     return static_cast<T*>(m_lifeline->target);
   }

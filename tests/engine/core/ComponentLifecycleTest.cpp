@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "harness/HeadlessHarness.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+
+std::vector<std::string> g_log;
+
+// Writes "<name>.<Hook>" for every hook, and runs an optional action on Update.
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string id = "r") : m_id(std::move(id)) {}
+  std::function<void(Recorder&)> onUpdate;
+  std::function<void(Recorder&)> onAwake;
+
+ protected:
+  void Awake() override {
+    Note("Awake");
+    if (onAwake) onAwake(*this);
+  }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override {
+    Note("Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { g_log.push_back(m_id + "." + hook); }
+  std::string m_id;
+};
+
+class ComponentLifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  harness::HeadlessHarness h;
+};
+
+TEST_F(ComponentLifecycleTest, HooksRunInOrderAcrossFramesAndDestruction) {
+  auto& object = GameObject::Create("a");
+  object.AddComponent<Recorder>("a");
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+
+  h.RunFrames(2);
+  object.Destroy();
+  h.RunFrames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                             "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate",
+                                             "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(ComponentLifecycleTest, ObjectMadeDuringUpdateAwakesAtOnceAndStartsNextFrame) {
+  auto& spawner = GameObject::Create("spawner").AddComponent<Recorder>("s");
+  h.RunFrames(1);
+  g_log.clear();
+  spawner.onUpdate = [](Recorder& self) {
+    g_log.push_back("spawn");
+    GameObject::Create("child").AddComponent<Recorder>("c");
+    self.onUpdate = nullptr;
+  };
+  h.RunFrames(2);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"s.FixedUpdate", "s.Update", "spawn", "c.Awake", "c.OnEnable",
+                                             "s.LateUpdate",
+                                             // next frame: the newcomer starts before any fixed step
+                                             "c.Start", "s.FixedUpdate", "c.FixedUpdate", "s.Update",
+                                             "c.Update", "s.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+  auto& parent = GameObject::Create("parent");
+  auto& child = GameObject::Create("child", &parent.GetTransform());
+  child.AddComponent<Recorder>("c");
+  auto& killer = GameObject::Create("killer").AddComponent<Recorder>("k");
+  engine::Handle<GameObject> parentHandle(parent);
+  engine::Handle<GameObject> childHandle(child);
+  int destroyedEvents = 0;
+  auto subscription = child.Destroyed().Subscribe([&] { ++destroyedEvents; });
+  h.RunFrames(1);
+  g_log.clear();
+
+  killer.onUpdate = [&](Recorder& self) {
+    parent.Destroy();
+    EXPECT_TRUE(parentHandle.IsAlive());  // still there until the frame ends
+    EXPECT_TRUE(parent.IsDestroying());
+    EXPECT_TRUE(child.IsDestroying());
+    self.onUpdate = nullptr;
+  };
+  h.RunFrames(1);
+  EXPECT_FALSE(parentHandle.IsAlive());
+  EXPECT_FALSE(childHandle.IsAlive());
+  EXPECT_EQ(destroyedEvents, 1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.FixedUpdate", "k.FixedUpdate", "c.Update", "k.Update",
+                                             "k.LateUpdate", "c.OnDisable", "c.OnDestroy"}))
+      << "once destroyed, the child runs no more frame hooks (no LateUpdate)";
+  EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
+
+// The shape of a scene-wide single instance: a later copy removes its own
+// object from Awake.
+class Unique : public Recorder {
+ public:
+  explicit Unique(std::string id) : Recorder(std::move(id)) {
+    onAwake = [](Recorder& self) {
+      if (s_first.IsAlive()) {
+        self.GetGameObject().Destroy();
+        return;
+      }
+      s_first = static_cast<Unique*>(&self);
+    };
+  }
+  static inline engine::Handle<Unique> s_first;
+};
+
+TEST_F(ComponentLifecycleTest, SecondInstanceDestroyedFromAwakeNeverStarts) {
+  Unique::s_first.Reset();
+  auto& first = GameObject::Create("first").AddComponent<Unique>("a");
+  GameObject& copy = GameObject::Create("copy");
+  copy.AddComponent<Unique>("b");
+  engine::Handle<GameObject> copyHandle(copy);
+  h.RunFrames(1);
+
+  EXPECT_EQ(Unique::s_first.Get(), &first);
+  EXPECT_FALSE(copyHandle.IsAlive());
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "a.Start", "a.FixedUpdate",
+                                             "a.Update", "a.LateUpdate", "b.OnDestroy"}));
+}
+
+TEST_F(ComponentLifecycleTest, ActivationDrivesEnableAndDisableThroughTheHierarchy) {
+  auto& root = GameObject::Create("root");
+  auto& child = GameObject::Create("child", &root.GetTransform());
+  child.AddComponent<Recorder>("c");
+  h.RunFrames(1);
+  g_log.clear();
+
+  root.SetActive(false);
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_TRUE(child.ActiveSelf());
+  h.RunFrames(1);
+  root.SetActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+
+  g_log.clear();
+  child.GetComponent<Recorder>()->SetEnabled(false);
+  h.RunFrames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable"}));
+}
+
+TEST_F(ComponentLifecycleTest, FindHelpersSeeActiveObjectsOfEveryLoadedScene) {
+  auto& root = GameObject::Create("root");
+  auto& hidden = GameObject::Create("hidden", &root.GetTransform());
+  auto& deep = GameObject::Create("deep", &hidden.GetTransform());
+  auto& recorder = deep.AddComponent<Recorder>("d");
+  hidden.SetActive(false);
+
+  EXPECT_EQ(GameObject::Find("root"), &root);
+  EXPECT_EQ(GameObject::Find("deep"), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &recorder);
+  EXPECT_EQ(deep.GetComponentInParent<engine::Transform>(), &deep.GetTransform());
+  EXPECT_TRUE(h.Scenes().FindObjectsOfType<Recorder>().empty());
+
+  hidden.SetActive(true);
+  auto& persistent = GameObject::Create("persistent");
+  persistent.AddComponent<Recorder>("p");
+  engine::Object::DontDestroyOnLoad(persistent);
+  EXPECT_EQ(h.Scenes().FindObjectsOfType<Recorder>().size(), 2u);
+  EXPECT_EQ(GameObject::Find("persistent"), &persistent);
+}
+
+TEST_F(ComponentLifecycleTest, ComponentsCannotBeMadeOutsideAnObject) {
+  EXPECT_THROW(Recorder{}, std::logic_error);
+}
+
+}  // namespace
