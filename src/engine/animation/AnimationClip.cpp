@@ -16,6 +16,14 @@ AnimationTrack& AnimationClip::AddTrack(std::string path, AnimationProperty prop
   return m_tracks.emplace_back(std::move(path), property);
 }
 
+AnimationClip& AnimationClip::AddEvent(float time, std::string name, std::string stringParameter) {
+  AnimationEvent event;
+  event.time = time;
+  event.name = std::move(name);
+  event.stringParameter = std::move(stringParameter);
+  return AddEvent(std::move(event));
+}
+
 AnimationClip& AnimationClip::AddEvent(AnimationEvent event) {
   const auto at = std::upper_bound(m_events.begin(), m_events.end(), event.time,
                                    [](float t, const AnimationEvent& e) { return t < e.time; });

@@ -21,8 +21,10 @@ class AnimationClip {
   float Length() const;
   void SetLength(float seconds) { m_length = seconds; }
 
+  // The reference stays valid until the next AddTrack.
   AnimationTrack& AddTrack(std::string path, AnimationProperty property);
   AnimationClip& AddEvent(AnimationEvent event);
+  AnimationClip& AddEvent(float time, std::string name, std::string stringParameter = "");
 
   const std::vector<AnimationTrack>& Tracks() const { return m_tracks; }
   // In time order.

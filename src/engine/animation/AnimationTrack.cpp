@@ -26,7 +26,7 @@ Vec4 AnimationTrack::Sample(float time) const {
   const AnimationKeyframe& to = *next;
   const AnimationKeyframe& from = *(next - 1);
   if (m_property == AnimationProperty::Active) return from.value;
-  const float t = Easing::Evaluate(from.ease, (time - from.time) / (to.time - from.time));
+  const float t = Easing::Evaluate(to.ease, (time - from.time) / (to.time - from.time));
   return from.value + (to.value - from.value) * t;
 }
 

@@ -22,6 +22,17 @@ AnimatorController& AnimatorController::AddTransition(AnimatorTransition transit
   return *this;
 }
 
+AnimatorController& AnimatorController::AddTransition(std::string from, std::string to,
+                                                      std::vector<AnimatorCondition> conditions,
+                                                      std::optional<float> exitTime) {
+  AnimatorTransition transition;
+  transition.from = std::move(from);
+  transition.to = std::move(to);
+  transition.conditions = std::move(conditions);
+  transition.exitTime = exitTime;
+  return AddTransition(std::move(transition));
+}
+
 AnimatorController& AnimatorController::SetDefaultState(std::string name) {
   m_defaultState = std::move(name);
   return *this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ class AnimatorController {
   AnimatorController& AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
                                float speed = 1.0f);
   AnimatorController& AddTransition(AnimatorTransition transition);
+  // `from` empty: from any state.
+  AnimatorController& AddTransition(std::string from, std::string to,
+                                    std::vector<AnimatorCondition> conditions,
+                                    std::optional<float> exitTime = std::nullopt);
   AnimatorController& SetDefaultState(std::string name);
 
   const std::vector<AnimatorParameter>& Parameters() const { return m_parameters; }
