@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -15,8 +16,11 @@ Image::Image(int width, int height, Color fill)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4) {
+  // The vector starts zeroed, which is already transparent black: pictures
+  // about to be overwritten (decoding, cache reads) skip the fill.
   const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-  for (std::size_t i = 0; i < m_pixels.size(); ++i) m_pixels[i] = rgba[i % 4];
+  if ((rgba[0] | rgba[1] | rgba[2] | rgba[3]) == 0) return;
+  for (std::size_t at = 0; at < m_pixels.size(); at += 4) std::memcpy(&m_pixels[at], rgba, 4);
 }
 
 Color Image::PixelAt(int x, int y) const {
