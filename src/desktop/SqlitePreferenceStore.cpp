@@ -1,6 +1,5 @@
 #include "desktop/SqlitePreferenceStore.h"
 
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <ctime>
@@ -8,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "platform/IClock.h"
 
 namespace Vantor::Desktop {
@@ -110,9 +110,9 @@ void SqlitePreferenceStore::MoveAside(const platform::IClock& clock) {
     const auto from = WithSuffix(m_path, side);
     if (std::filesystem::exists(from, error)) std::filesystem::rename(from, WithSuffix(target, side), error);
   }
-  spdlog::warn(
-      "SqlitePreferenceStore - {} is unreadable ({}); moved it to {} and started a new preference store",
-      m_path.string(), m_unreadableReason, target.string());
+  engine::Log::Warning("SqlitePreferenceStore - " + m_path.string() + " is unreadable (" +
+                       m_unreadableReason + "); moved it to " + target.string() +
+                       " and started a new preference store");
 }
 
 void SqlitePreferenceStore::Load() {
@@ -228,7 +228,7 @@ void SqlitePreferenceStore::Save() {
     }
   } catch (const std::exception& e) {
     // Kept pending: the next Save() (the game saves often) tries again.
-    spdlog::error("SqlitePreferenceStore - could not save {}: {}", m_path.string(), e.what());
+    engine::Log::Error("SqlitePreferenceStore - could not save " + m_path.string() + ": " + e.what());
     return;
   }
   m_dirty.clear();

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "desktop/SqlitePreferenceStore.h"
 #include "desktop/TempFolder.h"
+#include "engine/core/Log.h"
 #include "platform/IClock.h"
 
 using Vantor::Desktop::SqlitePreferenceStore;
@@ -29,20 +28,23 @@ class FixedClock : public platform::IClock {
 // 2026-12-23 09:58:00 UTC
 constexpr std::int64_t kChristmasWeekMs = 1798019880LL * 1000;
 
-// Captures what the store logs, and restores the previous default logger.
+// Sends the engine log to a file for the test, and back to stderr alone after.
 class LogCapture {
  public:
-  LogCapture()
-      : m_sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)),
-        m_previous(spdlog::default_logger()) {
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", m_sink));
+  explicit LogCapture(const std::filesystem::path& file) : m_file(file) {
+    engine::Log::Configure(engine::Log::Level::Info, m_file);
   }
-  ~LogCapture() { spdlog::set_default_logger(m_previous); }
-  std::vector<std::string> Lines() const { return m_sink->last_formatted(); }
+  ~LogCapture() { engine::Log::Configure(engine::Log::Level::Info); }
+  std::vector<std::string> Lines() const {
+    engine::Log::Flush();
+    std::ifstream in(m_file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
 
  private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> m_sink;
-  std::shared_ptr<spdlog::logger> m_previous;
+  std::filesystem::path m_file;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -206,7 +208,8 @@ TEST_F(SqlitePreferenceStoreTest, CorruptFileIsMovedAsideAndANewStoreIsMade) {
     desktoptest::TempFolder folder;
     const auto db = folder.Path() / "prefs.db";
     WriteFile(db, c.bytes);
-    LogCapture log;
+    desktoptest::TempFolder logs;
+    LogCapture log(logs.Path() / "casefile.log");
     SqlitePreferenceStore store(folder.Path(), m_clock);
 
     const auto aside = folder.Path() / "prefs.db.corrupt-20261223T095800Z";
