@@ -1,0 +1,26 @@
+#include "app/ASceneManager.h"
+
+#include <string>
+
+#include "app/ApplicationManager.h"
+#include "engine/core/SceneManager.h"
+
+namespace Vantor {
+
+std::string_view ASceneManager::SceneName(Scene scene) {
+  return scene == Scene::InitScene ? "InitScene" : "MainScene";
+}
+
+void ASceneManager::Awake() {
+  if (!ApplicationManager::isInitialized()) {
+    engine::SceneManager::Get().LoadSceneAsync(std::string(SceneName(Scene::InitScene)));
+    return;
+  }
+  ApplicationManager::SetCurrentSceneManager(this);
+}
+
+void ASceneManager::OnDestroy() {
+  if (ApplicationManager::currentSceneManager() == this) ApplicationManager::SetCurrentSceneManager(nullptr);
+}
+
+}  // namespace Vantor

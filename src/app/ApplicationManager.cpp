@@ -1,0 +1,204 @@
+#include "app/ApplicationManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineWait.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "services/ads/AdsCenter.h"
+
+namespace Vantor {
+
+namespace {
+
+using Orlumi::Services::ExternalServices::Ads::AdsCenter;
+
+ApplicationManager& Root() {
+  ApplicationManager* root = ApplicationManager::singleton();
+  if (root == nullptr) throw std::logic_error("ApplicationManager - no application root yet");
+  return *root;
+}
+
+}  // namespace
+
+ApplicationManager::ApplicationManager(ApplicationServices services)
+    : m_services(std::move(services)), m_saveScheduler([this] {
+        if (m_gameDatas) m_gameDatas->SaveDatas();
+      }) {
+  if (m_services.content == nullptr || m_services.preferences == nullptr || m_services.clock == nullptr) {
+    throw std::invalid_argument("ApplicationManager - content, preferences and clock are required");
+  }
+}
+
+ApplicationManager::~ApplicationManager() {
+  if (s_singleton == this) s_singleton = nullptr;
+}
+
+void ApplicationManager::Awake() {
+  if (s_singleton != nullptr && s_singleton != this) {
+    m_isDuplicate = true;
+    engine::Object::Destroy(GetGameObject());
+    return;
+  }
+  s_singleton = this;
+  engine::Object::DontDestroyOnLoad(GetGameObject());
+
+  m_culture = engine::NumberCulture::ForLanguage(m_services.systemLanguage);
+  GameAssets& content = m_services.content->assets;
+  content.audioMixer = m_services.audioMixer;
+  m_gameDatas =
+      std::make_unique<GameDatas>(content, *m_services.preferences, m_services.dataFolder, *m_services.clock);
+  m_wallet = std::make_unique<Wallet>(*m_gameDatas, onCoinsChange, onHardChange,
+                                      [this] { m_saveScheduler.Request(); });
+  m_lifecycle = std::make_unique<ApplicationLifecycle>(*m_gameDatas, onDayChange, onUTCTimeUpdated);
+  // No remote settings service is wired on this platform yet.
+  m_services.content->config.Inititialize(nullptr);
+}
+
+void ApplicationManager::Start() {
+  if (m_isDuplicate) return;
+  const bool online = m_services.reachability != nullptr && m_services.reachability->IsReachable();
+  if (isAdsEnabled() && online) StartAds();
+  m_loadSubscription = GameDatas::onLoadComplete.Subscribe([this] { OnDatasLoaded(); });
+  m_gameDatas->LoadDatas();
+}
+
+void ApplicationManager::StartAds() {
+  AdsCenter::SetTimeOutSecond(1);
+  const float delay = config().ads.delayBetweenInterstitials;
+  AdsCenter::Init(delay, delay, 0, false, kIosAppKey, kAndroidAppKey)
+      .Then([this] {
+        if (s_singleton == this) StartRoutine(RewardedVideoPoll());
+      })
+      .Catch([](const Orlumi::Tools::PromiseError& error) {
+        engine::Log::Error("Orlumi Ads initialize event : " + error.Message());
+      });
+}
+
+void ApplicationManager::OnDatasLoaded() {
+  m_loadSubscription.Reset();
+  StartRoutine(LoadingRoutine());
+}
+
+engine::Routine ApplicationManager::LoadingRoutine() {
+  // The store-rating prompt joins here when it lands; its settings are 0
+  // custom events, 8 hours of cool-down and two minutes after launch.
+  m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
+  m_gameDatas->LoadSettings();
+  // Applying settings clears the dirty flag; the session count still needs saving.
+  m_gameDatas->dirty = true;
+  const int frameRate = config().application.targetFrameRate;
+  engine::Time::SetTargetFrameRate(frameRate);
+  engine::Time::SetVSync(true);
+  engine::Time::SetFixedDeltaTime(1.0f / static_cast<float>(frameRate));
+  m_lifecycle->LaunchTimeCheck(utcTime());
+  engine::Log::Info("ApplicationManager - loaded, session " + std::to_string(m_gameDatas->sessionCount()) +
+                    ", day " + std::to_string(m_gameDatas->dayCount()));
+  co_return;
+}
+
+engine::Routine ApplicationManager::RewardedVideoPoll() {
+  while (true) {
+    const bool available = canWatchRewardedVideo();
+    if (available != lastRewardedVideoAvailable) {
+      lastRewardedVideoAvailable = available;
+      onRewardedVideoAvailabilityChange.Invoke(available);
+    }
+    co_await engine::WaitForSecondsRealtime(1.0);
+  }
+}
+
+void ApplicationManager::Update() {
+  if (m_isDuplicate) return;
+  m_saveScheduler.Tick(engine::Time::UnscaledDeltaTime());
+}
+
+void ApplicationManager::OnApplicationPause(bool paused) {
+  if (m_isDuplicate) return;
+  m_lifecycle->OnApplicationPause(paused, utcTime());
+}
+
+void ApplicationManager::OnApplicationQuit() {
+  if (m_isDuplicate) return;
+  m_lifecycle->OnApplicationQuit(utcTime());
+}
+
+void ApplicationManager::OnDestroy() {
+  if (m_isDuplicate || s_singleton != this) return;
+  m_gameDatas->SaveDatas();
+  s_singleton = nullptr;
+  s_currentSceneManager = nullptr;
+}
+
+GameConfig& ApplicationManager::config() { return Root().m_services.content->config; }
+GameAssets& ApplicationManager::assets() { return Root().m_services.content->assets; }
+GameDatas& ApplicationManager::datas() { return *Root().m_gameDatas; }
+
+std::uint32_t ApplicationManager::utcTime() {
+  const ApplicationManager* root = s_singleton;
+  if (root == nullptr) throw std::logic_error("ApplicationManager - no application root yet");
+  return root->m_services.clock->UtcNowSeconds();
+}
+
+const engine::NumberCulture* ApplicationManager::currentCulture() {
+  return s_singleton != nullptr && s_singleton->m_culture ? &*s_singleton->m_culture : nullptr;
+}
+
+bool ApplicationManager::utcInitialized() {
+  return s_singleton != nullptr && s_singleton->m_lifecycle->utcInitialized();
+}
+bool ApplicationManager::newDay() { return s_singleton != nullptr && s_singleton->m_lifecycle->newDay(); }
+
+void ApplicationManager::AddCoins(std::uint64_t value, bool increaseDailyMission) {
+  Root().m_wallet->AddCoins(value, increaseDailyMission);
+}
+void ApplicationManager::RemoveCoins(std::uint64_t value) { Root().m_wallet->RemoveCoins(value); }
+void ApplicationManager::AddHardCurrency(std::uint64_t value, bool increaseDailyMission) {
+  Root().m_wallet->AddHardCurrency(value, increaseDailyMission);
+}
+void ApplicationManager::RemoveHardCurrency(std::uint64_t value) {
+  Root().m_wallet->RemoveHardCurrency(value);
+}
+
+void ApplicationManager::LoadScene(const std::string& name) {
+  SaveGameDatas();
+  engine::SceneManager::Get().LoadSceneAsync(name);
+}
+
+void ApplicationManager::SaveGameDatas() { Root().m_saveScheduler.Request(); }
+
+void ApplicationManager::Quit() { engine::Application::Current().Quit(); }
+
+std::uint64_t ApplicationManager::Boosted(int value) const {
+  const auto boost = static_cast<std::uint64_t>(m_services.content->config.boost.rewardBoostMultiplier);
+  return static_cast<std::uint64_t>(value < 0 ? 0 : value) * boost;
+}
+
+std::uint64_t ApplicationManager::GetFreeMoneyRVReward() {
+  return Root().Boosted(config().game.freeMoneyRVReward);
+}
+std::uint64_t ApplicationManager::GetFamousReward() { return Root().Boosted(config().game.famousReward); }
+std::uint64_t ApplicationManager::GetVipCaseReward() { return Root().Boosted(config().game.vipReward); }
+std::uint64_t ApplicationManager::GetSecretCaseReward() { return Root().Boosted(config().game.secretReward); }
+std::uint64_t ApplicationManager::GetFamousHardPrice() {
+  return static_cast<std::uint64_t>(std::max(0, config().game.famousHardPrice));
+}
+std::uint64_t ApplicationManager::GetCurrentColdCaseCost() {
+  return static_cast<std::uint64_t>(std::max(0, datas().coldCaseFinishedCount() + 5));
+}
+
+bool ApplicationManager::isAdsEnabled() {
+  return s_singleton != nullptr && s_singleton->m_services.adsAllowed && config().application.enableAds;
+}
+
+bool ApplicationManager::canWatchRewardedVideo() {
+  if (!isAdsEnabled()) return false;
+  const platform::IReachability* reachability = s_singleton->m_services.reachability;
+  if (reachability == nullptr || !reachability->IsReachable()) return false;
+  if (!AdsCenter::IsInitialized() || AdsCenter::Instance() == nullptr) return false;
+  return AdsCenter::Instance()->IsRewardedReady();
+}
+
+}  // namespace Vantor

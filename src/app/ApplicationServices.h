@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameContent.h"
+#include "app/IAudioMixer.h"
+#include "platform/IClock.h"
+#include "platform/IPreferenceStore.h"
+#include "platform/IReachability.h"
+
+namespace Vantor {
+
+// What the application root is handed by the start-up code: the loaded
+// content and the outside world. Nothing here is owned by the root.
+struct ApplicationServices {
+  GameContent* content = nullptr;
+  platform::IPreferenceStore* preferences = nullptr;
+  const platform::IClock* clock = nullptr;
+  const platform::IReachability* reachability = nullptr;  // null: offline
+  IAudioMixer* audioMixer = nullptr;
+  std::filesystem::path dataFolder;
+  std::string systemLanguage = "en";  // two-letter code
+  bool adsAllowed = true;             // false with --no-ads
+};
+
+}  // namespace Vantor

@@ -1,0 +1,67 @@
+#include "app/GameMain.h"
+
+#include <iostream>
+
+#include "app/ApplicationManager.h"
+#include "app/ContentError.h"
+#include "app/EngineAudioMixer.h"
+#include "app/InitSceneManager.h"
+#include "app/MainSceneManager.h"
+#include "app/OpeningSequence.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace Vantor {
+
+int GameMain(const GameLaunchOptions& options, GamePlatform& platform) {
+  GameContent content;
+  try {
+    content = GameContent::Load(options.assetsDir);
+  } catch (const ContentError& error) {
+    std::cerr << "casefile: bad content: " << error.what() << "\n";
+    return 2;
+  }
+
+  engine::ApplicationSettings settings;
+  settings.headless = options.headless;
+  settings.maxFrames = options.maxFrames;
+  settings.fixedDeltaTime = options.fixedDeltaTime;
+  settings.targetFrameRate = content.config.application.targetFrameRate;
+  settings.clock = &platform.clock;
+  engine::Application application(settings);
+
+  engine::AudioMixer mixer;
+  mixer.Open(options.headless);
+  EngineAudioMixer mixerVolumes(mixer);
+
+  ApplicationServices services;
+  services.content = &content;
+  services.preferences = &platform.preferences;
+  services.clock = &platform.clock;
+  services.reachability = options.offline ? nullptr : platform.reachability;
+  services.audioMixer = &mixerVolumes;
+  services.dataFolder = platform.dataFolder;
+  services.systemLanguage = options.lang;
+  services.adsAllowed = !options.noAds;
+
+  engine::SceneManager& scenes = application.Scenes();
+  scenes.RegisterScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)),
+                       [&services](engine::Scene& scene) {
+                         // The root comes first: the scene manager looks for it when created.
+                         scene.CreateObject("ApplicationManager").AddComponent<ApplicationManager>(services);
+                         engine::GameObject& managerObject = scene.CreateObject("InitSceneManager");
+                         auto& manager = managerObject.AddComponent<InitSceneManager>();
+                         managerObject.AddComponent<OpeningSequence>(manager);
+                       });
+  scenes.RegisterScene(
+      std::string(ASceneManager::SceneName(ASceneManager::Scene::MainScene)),
+      [](engine::Scene& scene) { scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>(); });
+  scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
+  const int exitCode = application.Run();
+  mixer.Close();
+  return exitCode;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/GameLaunchOptions.h"
+#include "platform/IClock.h"
+#include "platform/IPreferenceStore.h"
+#include "platform/IReachability.h"
+
+namespace Vantor {
+
+// The outside world as the start-up code builds it for this platform.
+struct GamePlatform {
+  platform::IPreferenceStore& preferences;
+  const platform::IClock& clock;
+  const platform::IReachability* reachability = nullptr;  // null: no network
+  std::filesystem::path dataFolder;
+};
+
+// Loads the content, registers the two scenes, opens the first one and runs
+// the frame loop. Returns the process exit code: 2 when the content cannot be
+// used (the file and field are printed), else the loop's.
+int GameMain(const GameLaunchOptions& options, GamePlatform& platform);
+
+}  // namespace Vantor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/ASceneManager.h"
+#include "app/RewardedVideoEvent.h"
+
+namespace Vantor {
+
+// The main scene's manager and the only way the game shows a rewarded video.
+class MainSceneManager : public ASceneManager {
+ public:
+  using AdEvent = std::function<void(RewardedVideoEvent)>;
+
+  // The processing popup ("Loading ad") is shown through these while a video
+  // is asked for; the panel manager plugs them in when it starts.
+  std::function<void(const std::string&)> openProcessingPopup;
+  std::function<void()> closeProcessingPopup;
+
+  // Never shows one: callers go on at once.
+  bool ShowInterstitial();
+  // False, without calling adEvent, when no video can be watched.
+  bool ShowRewardedVideo(AdEvent adEvent, const std::string& location);
+  void OnQuit() override;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Vantor
