@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace Vantor::Desktop {
+
+// The command line of `casefile`. Parse() refuses unknown flags and bad values
+// with std::invalid_argument, whose message says which flag and why; main
+// prints it with the usage and exits with code 2.
+struct LaunchOptions {
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assetsDir;
+  bool headless = false;
+  std::optional<int> autoplay;  // cases the built-in player plays
+  std::optional<std::uint64_t> seed;
+  std::optional<double> fixedDt;  // seconds per frame
+  std::optional<std::uint64_t> maxFrames;
+  std::optional<std::filesystem::path> screenshotDir;
+  std::optional<std::filesystem::path> recordInput;
+  std::optional<std::filesystem::path> replayInput;
+  std::optional<std::string> lang;
+  bool offline = false;
+  bool noAds = false;
+  std::int64_t timeOffsetSeconds = 0;
+  engine::IVec2 window{540, 960};
+  engine::Log::Level logLevel = engine::Log::Level::Info;
+  std::optional<double> adsFill;  // probability 0..1 that the simulated network fills a request
+  bool help = false;
+
+  // `args` without the program name. Both "--flag value" and "--flag=value".
+  static LaunchOptions Parse(std::span<const std::string_view> args);
+  static LaunchOptions Parse(int argc, const char* const* argv);
+  static std::string Usage();
+};
+
+}  // namespace Vantor::Desktop
