@@ -9,6 +9,14 @@
 #include "data/SaveFileError.h"
 #include "data/SaveFileFormat.h"
 #include "data/SavedDatas.h"
+#include "engine/core/Log.h"
+
+// The fuzzer runs without the engine: log lines from the reader are dropped.
+namespace engine {
+void Log::Info(std::string_view) {}
+void Log::Warning(std::string_view) {}
+void Log::Error(std::string_view) {}
+}  // namespace engine
 
 namespace {
 
