@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("record_bytes=%zu\n", SavedDatas::ToFileBytes(LargeRecord()).size());
-  for (const auto& [name, value] : Figures()) std::printf("%s=%.3f\n", name.c_str(), value);
+  std::fprintf(stderr, "record_bytes=%zu\n", SavedDatas::ToFileBytes(LargeRecord()).size());
+  for (const auto& [name, value] : Figures()) std::fprintf(stderr, "%s=%.3f\n", name.c_str(), value);
   fs::remove_all(BenchFolder());
   return 0;
 }
