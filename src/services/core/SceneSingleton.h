@@ -31,7 +31,7 @@ class SceneSingleton : public platform::IHostObjectListener {
       return nullptr;
     }
     std::lock_guard<std::recursive_mutex> lock(state.mutex);
-    if (state.instance) return state.instance;
+    if (state.instance) return static_cast<T*>(state.instance);
     if (!state.live.empty()) {
       if (state.live.size() > 1) {
         Log::Error("SceneSingleton - Something went really wrong: there should never be more than one " +
@@ -39,7 +39,7 @@ class SceneSingleton : public platform::IHostObjectListener {
       }
       state.instance = state.live.front();
       Log::Info("SceneSingleton - Using instance already created: " + T::FullTypeName());
-      return state.instance;
+      return static_cast<T*>(state.instance);
     }
     return CreatePersistent(state);
   }
@@ -68,20 +68,21 @@ class SceneSingleton : public platform::IHostObjectListener {
   SceneSingleton() {
     State& state = Shared();
     std::lock_guard<std::recursive_mutex> lock(state.mutex);
-    state.live.push_back(static_cast<T*>(this));
+    // Kept as the base: T is not constructed yet (nor still, in the destructor).
+    state.live.push_back(this);
   }
   ~SceneSingleton() override {
     State& state = Shared();
     std::lock_guard<std::recursive_mutex> lock(state.mutex);
-    std::erase(state.live, static_cast<T*>(this));
+    std::erase(state.live, this);
     if (state.instance == this) state.instance = nullptr;
   }
 
  private:
   struct State {
     std::recursive_mutex mutex;  // T's constructor registers itself while Instance holds the lock
-    T* instance = nullptr;
-    std::vector<T*> live;
+    SceneSingleton* instance = nullptr;
+    std::vector<SceneSingleton*> live;
     bool applicationIsQuitting = false;
     std::unique_ptr<T> owned;
   };
@@ -95,7 +96,8 @@ class SceneSingleton : public platform::IHostObjectListener {
     auto created = std::make_unique<T>();
     T* raw = created.get();
     if (auto* host = ServicesHost::Get()) {
-      static_cast<SceneSingleton*>(raw)->m_object = host->CreatePersistentObject("~" + T::FullTypeName(), false, raw);
+      static_cast<SceneSingleton*>(raw)->m_object =
+          host->CreatePersistentObject("~" + T::FullTypeName(), false, raw);
     }
     state.owned = std::move(created);
     state.instance = raw;
