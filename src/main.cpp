@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/GameMain.h"
 #include "desktop/LaunchOptions.h"
+#include "desktop/SqlitePreferenceStore.h"
 #include "desktop/SystemClock.h"
 #include "desktop/XdgDataFolder.h"
 #include "engine/core/Application.h"
@@ -55,7 +57,15 @@ int main(int argc, char** argv) {
   try {
     const Vantor::Desktop::SystemClock clock(options.timeOffsetSeconds);
     engine::Application app(MakeSettings(options, clock));
-    const int code = app.Run();
+    Vantor::Desktop::SqlitePreferenceStore preferences(dataFolder->Path(), clock);
+    Vantor::GamePlatform platform{preferences, clock, nullptr, dataFolder->Path()};
+    Vantor::GameLaunchOptions game;
+    game.assetsDir = options.assetsDir.value_or(game.assetsDir);
+    game.headless = options.headless;
+    game.offline = options.offline;
+    game.noAds = options.noAds;
+    game.lang = options.lang.value_or(game.lang);
+    const int code = Vantor::GameMain(app, game, platform);
     engine::Log::Flush();
     return code;
   } catch (const std::exception& error) {

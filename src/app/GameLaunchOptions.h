@@ -1,29 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace Vantor {
 
-// The command line the game itself reads. Unknown flags are left to other
-// readers (the engine's own ones), so several can share one command line.
+// What the game itself takes from the command line (main parses it).
 struct GameLaunchOptions {
-  std::optional<std::filesystem::path> dataDir;
-  std::filesystem::path assetsDir;
+  std::filesystem::path assetsDir = DefaultAssetsDir();
   bool headless = false;
-  std::optional<std::uint64_t> maxFrames;
-  std::optional<double> fixedDeltaTime;
-  std::int64_t timeOffsetSeconds = 0;
   bool offline = false;
   bool noAds = false;
   std::string lang = "en";
 
-  // Throws std::invalid_argument for a flag with a missing or bad value.
-  static GameLaunchOptions Parse(const std::vector<std::string>& arguments);
-  // The source tree's assets/ when nothing else is given.
+  // Installed next to the binary, or the source tree's when run from a build
+  // folder inside it; "assets" in the working folder otherwise.
   static std::filesystem::path DefaultAssetsDir();
 };
 

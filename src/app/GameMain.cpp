@@ -15,7 +15,7 @@
 
 namespace Vantor {
 
-int GameMain(const GameLaunchOptions& options, GamePlatform& platform) {
+int GameMain(engine::Application& application, const GameLaunchOptions& options, GamePlatform& platform) {
   GameContent content;
   try {
     content = GameContent::Load(options.assetsDir);
@@ -23,14 +23,6 @@ int GameMain(const GameLaunchOptions& options, GamePlatform& platform) {
     std::cerr << "casefile: bad content: " << error.what() << "\n";
     return 2;
   }
-
-  engine::ApplicationSettings settings;
-  settings.headless = options.headless;
-  settings.maxFrames = options.maxFrames;
-  settings.fixedDeltaTime = options.fixedDeltaTime;
-  settings.targetFrameRate = content.config.application.targetFrameRate;
-  settings.clock = &platform.clock;
-  engine::Application application(settings);
 
   engine::AudioMixer mixer;
   mixer.Open(options.headless);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameLaunchOptions.h"
+#include "engine/core/Application.h"
 #include "platform/IClock.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
@@ -18,8 +19,8 @@ struct GamePlatform {
 };
 
 // Loads the content, registers the two scenes, opens the first one and runs
-// the frame loop. Returns the process exit code: 2 when the content cannot be
-// used (the file and field are printed), else the loop's.
-int GameMain(const GameLaunchOptions& options, GamePlatform& platform);
+// the application's frame loop. Returns the process exit code: 2 when the
+// content cannot be used (the file and field are printed), else the loop's.
+int GameMain(engine::Application& application, const GameLaunchOptions& options, GamePlatform& platform);
 
 }  // namespace Vantor
