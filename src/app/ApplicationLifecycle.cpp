@@ -30,6 +30,9 @@ void ApplicationLifecycle::LaunchTimeCheck(std::uint32_t now) {
   } else if (days > 1) {
     m_datas.SetConsecutiveDaysLaunches(1);
   }
+  // A cold start is a launch too: without this the run of consecutive days
+  // only grew for players who happened to resume the game the day before.
+  m_datas.SetLastApplicationLaunchTime(now);
   m_utcInitialized = true;
   m_onUTCTimeUpdated.Invoke();
 }

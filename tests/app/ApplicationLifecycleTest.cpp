@@ -120,5 +120,14 @@ TEST_F(ApplicationLifecycleTest, ConsecutiveDaysFollowTheLastReturnToTheForegrou
   EXPECT_EQ(m_datas->consecutiveDaysLaunches(), 1u);
 }
 
+TEST_F(ApplicationLifecycleTest, ColdStartsOnFollowingDaysGrowTheRunOfDays) {
+  m_lifecycle->LaunchTimeCheck(kJune14At2359);
+  const std::uint32_t afterFirst = m_datas->consecutiveDaysLaunches();
+  ApplicationLifecycle nextStart(*m_datas, m_onDayChange, m_onUTCTimeUpdated);
+  nextStart.LaunchTimeCheck(kJune15At0001);
+  EXPECT_EQ(m_datas->lastApplicationLaunchTime(), kJune15At0001);
+  EXPECT_EQ(m_datas->consecutiveDaysLaunches(), afterFirst + 1);
+}
+
 }  // namespace
 }  // namespace Vantor
