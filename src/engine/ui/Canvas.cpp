@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/AGraphic.h"
 #include "engine/ui/ALayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
@@ -116,9 +117,17 @@ void Canvas::Awake() {
   }
 }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
+// The render system draws every enabled canvas over the cameras, nested ones included:
+// each draws itself in its own sort order.
+void Canvas::OnEnable() {
+  Registry().push_back(this);
+  RenderSystem::AddOverlay(*this);
+}
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+  RenderSystem::RemoveOverlay(*this);
+  std::erase(Registry(), this);
+}
 
 std::vector<Canvas*> Canvas::ActiveCanvasesTopFirst() {
   std::vector<Canvas*> canvases(Registry().rbegin(), Registry().rend());
