@@ -184,15 +184,6 @@ class ScreenTestAdView::Screen : public engine::Component {
   engine::ui::Button* CloseButton() const { return m_countdownOver ? m_close.Get() : nullptr; }
 
  protected:
-  // Canvases draw through the render system's overlays; the ad registers its own so it
-  // shows whatever else the host has wired.
-  void OnEnable() override {
-    if (auto* canvas = GetComponent<engine::ui::Canvas>()) engine::RenderSystem::AddOverlay(*canvas);
-  }
-  void OnDisable() override {
-    if (auto* canvas = GetComponent<engine::ui::Canvas>()) engine::RenderSystem::RemoveOverlay(*canvas);
-  }
-
   void Update() override {
     const engine::Input* input = engine::Input::Instance();
     if (input != nullptr && input->BackPressed()) {
