@@ -24,8 +24,10 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
     return 2;
   }
 
-  engine::AudioMixer mixer;
-  mixer.Open(options.headless);
+  // One mixer per run: the sound sources play through the first one alive.
+  engine::AudioMixer ownMixer;
+  engine::AudioMixer& mixer = platform.audioMixer != nullptr ? *platform.audioMixer : ownMixer;
+  if (platform.audioMixer == nullptr) mixer.Open(options.headless);
   EngineAudioMixer mixerVolumes(mixer);
 
   ApplicationServices services;
@@ -52,7 +54,10 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
       [](engine::Scene& scene) { scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>(); });
   scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
   const int exitCode = application.Run();
-  mixer.Close();
+  // The root saves as it is destroyed and reads the content while it does:
+  // the scenes go before the content and the mixer below.
+  scenes.UnloadAll();
+  ownMixer.Close();
   return exitCode;
 }
 

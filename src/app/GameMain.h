@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameLaunchOptions.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "platform/IClock.h"
 #include "platform/IPreferenceStore.h"
@@ -16,6 +17,8 @@ struct GamePlatform {
   const platform::IClock& clock;
   const platform::IReachability* reachability = nullptr;  // null: no network
   std::filesystem::path dataFolder;
+  // The platform's sound mixer, already open; null: GameMain opens its own.
+  engine::AudioMixer* audioMixer = nullptr;
 };
 
 // Loads the content, registers the two scenes, opens the first one and runs
