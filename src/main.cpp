@@ -7,26 +7,35 @@
 #include <string>
 
 #include "app/GameMain.h"
+#include "desktop/DesktopRuntime.h"
 #include "desktop/LaunchOptions.h"
+#include "desktop/RuntimeStartError.h"
 #include "desktop/SqlitePreferenceStore.h"
-#include "desktop/SystemClock.h"
-#include "desktop/XdgDataFolder.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
 
-engine::ApplicationSettings MakeSettings(const Vantor::Desktop::LaunchOptions& options,
-                                         const platform::IClock& clock) {
-  engine::ApplicationSettings settings;
-  settings.windowSize = options.window;
-  settings.headless = options.headless;
-  settings.fixedDeltaTime = options.fixedDt;
-  settings.maxFrames = options.maxFrames;
-  settings.clock = &clock;
-  return settings;
+Vantor::GameLaunchOptions MakeGameOptions(Vantor::Desktop::DesktopRuntime& runtime) {
+  const Vantor::Desktop::LaunchOptions& options = runtime.Options();
+  Vantor::GameLaunchOptions game;
+  game.assetsDir = runtime.AssetsDir();
+  game.headless = options.headless;
+  game.offline = options.offline;
+  game.noAds = options.noAds;
+  // The language the texts were loaded in: --lang, else the device's.
+  game.lang = runtime.Texts().Language();
+  return game;
+}
+
+int RunGame(Vantor::Desktop::DesktopRuntime& runtime) {
+  Vantor::GamePlatform platform{runtime.Preferences(), runtime.Clock(), &runtime.Reachability(),
+                                runtime.DataFolder()};
+  platform.audioMixer = &runtime.Mixer();
+  return Vantor::GameMain(runtime.App(), MakeGameOptions(runtime), platform);
 }
 
 }  // namespace
@@ -45,32 +54,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::unique_ptr<Vantor::Desktop::XdgDataFolder> dataFolder;
+  std::unique_ptr<Vantor::Desktop::DesktopRuntime> runtime;
   try {
-    dataFolder = std::make_unique<Vantor::Desktop::XdgDataFolder>(options.dataDir);
-    engine::Log::Configure(options.logLevel, dataFolder->Path() / "logs" / "casefile.log");
-  } catch (const std::exception& error) {
+    runtime = std::make_unique<Vantor::Desktop::DesktopRuntime>(options);
+  } catch (const Vantor::Desktop::RuntimeStartError& error) {
     std::cerr << "casefile: " << error.what() << "\n";
     return kUsageError;
+  } catch (const std::exception& error) {
+    std::cerr << "casefile: cannot start: " << error.what() << "\n";
+    return kFailure;
   }
 
+  int code = kFailure;
   try {
-    const Vantor::Desktop::SystemClock clock(options.timeOffsetSeconds);
-    engine::Application app(MakeSettings(options, clock));
-    Vantor::Desktop::SqlitePreferenceStore preferences(dataFolder->Path(), clock);
-    Vantor::GamePlatform platform{preferences, clock, nullptr, dataFolder->Path()};
-    Vantor::GameLaunchOptions game;
-    game.assetsDir = options.assetsDir.value_or(game.assetsDir);
-    game.headless = options.headless;
-    game.offline = options.offline;
-    game.noAds = options.noAds;
-    game.lang = options.lang.value_or(game.lang);
-    const int code = Vantor::GameMain(app, game, platform);
-    engine::Log::Flush();
-    return code;
+    code = RunGame(*runtime);
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("main - ") + error.what());
-    engine::Log::Flush();
-    return 1;
   }
+  runtime.reset();
+  return code;
 }

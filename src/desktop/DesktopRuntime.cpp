@@ -106,6 +106,8 @@ DesktopRuntime::DesktopRuntime(const LaunchOptions& options)
   try {
     OpenDataFolder();
     OpenPreferences();
+    // Before the window: a bad journal is refused without one flashing up.
+    OpenJournal();
     CreateApplication();
     CreateRendering();
     CreateUi();
@@ -205,6 +207,10 @@ void DesktopRuntime::CreateInput() {
   AddSystem(*m_physics, kPhysicsOrder);
   m_input = std::make_unique<engine::Input>();
   AddSystem(*m_input, kInputOrder);
+  if (m_journal) m_application->Input().SetJournal(m_journal.get());
+}
+
+void DesktopRuntime::OpenJournal() {
   try {
     if (m_options.replayInput) {
       m_journal = std::make_unique<engine::InputReplayer>(*m_options.replayInput);
@@ -214,7 +220,6 @@ void DesktopRuntime::CreateInput() {
   } catch (const std::runtime_error& error) {
     throw RuntimeStartError(error.what());
   }
-  if (m_journal) m_application->Input().SetJournal(m_journal.get());
 }
 
 void DesktopRuntime::CreateSound() {

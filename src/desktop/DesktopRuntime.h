@@ -101,6 +101,7 @@ class DesktopRuntime {
  private:
   void OpenDataFolder();
   void OpenPreferences();
+  void OpenJournal();
   void CreateApplication();
   void CreateRendering();
   void CreateUi();
