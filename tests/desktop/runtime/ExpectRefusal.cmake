@@ -1,0 +1,15 @@
+# Runs casefile with ARGS (a ;-list) and passes when it exits with code 2 and
+# its error output names NAMED: a refused start must say what to fix.
+#   cmake -DCASEFILE=<binary> -DARGS=<a;b;c> -DNAMED=<text> -P ExpectRefusal.cmake
+if(DEFINED SETUP_FILE)
+  file(WRITE "${SETUP_FILE}" "${SETUP_TEXT}\n")
+endif()
+execute_process(COMMAND "${CASEFILE}" ${ARGS}
+  RESULT_VARIABLE code ERROR_VARIABLE errors OUTPUT_VARIABLE output TIMEOUT 60)
+if(NOT code EQUAL 2)
+  message(FATAL_ERROR "expected exit code 2, got ${code}\n${errors}")
+endif()
+string(FIND "${errors}" "${NAMED}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the error does not name ${NAMED}:\n${errors}")
+endif()
