@@ -8,7 +8,7 @@
 #include "desktop/ServicesFrameSystem.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "desktop/XdgDataFolder.h"
-#include "desktop/ads/LogTestAdView.h"
+#include "desktop/ads/ScreenTestAdView.h"
 #include "desktop/ads/SimulatedAdNetwork.h"
 #include "desktop/analytics/SimulatedAttributionSdk.h"
 #include "desktop/analytics/SimulatedGameStatsSdk.h"
@@ -180,7 +180,6 @@ void DesktopRuntime::AddSystem(engine::ISystem& system, int order) {
 void DesktopRuntime::CreateRendering() {
   m_rendering = engine::RenderSystem::CreateFor(*m_application);
   AddSystem(*m_rendering, kRenderOrder);
-  engine::RenderSystem::AddOverlay(m_canvasOverlay);
   if (m_options.screenshotDir) {
     std::error_code error;
     std::filesystem::create_directories(*m_options.screenshotDir, error);
@@ -278,7 +277,7 @@ void DesktopRuntime::CreateAds() {
   SimulatedAdNetworkSettings settings;
   settings.fillRate = m_options.adsFill.value_or(settings.fillRate);
   if (m_options.seed) settings.seed = static_cast<std::uint32_t>(*m_options.seed);
-  m_adNetwork = std::make_unique<SimulatedAdNetwork>(settings, std::make_unique<LogTestAdView>());
+  m_adNetwork = std::make_unique<SimulatedAdNetwork>(settings, std::make_unique<ScreenTestAdView>());
   m_adNetworkSystem = std::make_unique<AdNetworkSystem>(*m_adNetwork);
   AddSystem(*m_adNetworkSystem, kAdNetworkOrder);
   AdsCenter::RegisterProvider(
@@ -325,7 +324,6 @@ void DesktopRuntime::Shutdown() {
   engine::ui::Text::SetDefaultFont(nullptr);
   m_eventSystem.reset();
   engine::Screenshots::SetDirectory({});
-  engine::RenderSystem::RemoveOverlay(m_canvasOverlay);
   m_rendering.reset();
   m_application.reset();
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "desktop/CanvasOverlay.h"
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopReachability.h"
 #include "desktop/EngineLogSink.h"
@@ -126,7 +125,6 @@ class DesktopRuntime {
   std::unique_ptr<engine::Application> m_application;
   std::vector<engine::ISystem*> m_systems;
   std::unique_ptr<engine::RenderSystem> m_rendering;
-  CanvasOverlay m_canvasOverlay;
   std::unique_ptr<engine::ui::EventSystem> m_eventSystem;
   std::unique_ptr<engine::Physics2D> m_physics;
   std::unique_ptr<engine::Input> m_input;
