@@ -45,6 +45,7 @@ class SilentSdk : public platform::IAdMediationSdk {
  public:
   void SetListener(platform::IAdMediationListener*) override {}
   void SetConsent(bool) override {}
+  void SetSegment(const std::string&) override {}
   void Init(const std::string&, const std::vector<AdUnit>&) override {}
   void ShouldTrackNetworkState(bool) override {}
   void ValidateIntegration() override {}

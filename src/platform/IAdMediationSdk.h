@@ -22,6 +22,8 @@ class IAdMediationSdk {
   virtual void SetListener(IAdMediationListener* listener) = 0;
 
   virtual void SetConsent(bool consent) = 0;
+  // The user segment the mediation targets its ad networks by; set before Init.
+  virtual void SetSegment(const std::string& segmentName) = 0;
   virtual void Init(const std::string& appKey, const std::vector<AdUnit>& adUnits) = 0;
   virtual void ShouldTrackNetworkState(bool track) = 0;
   virtual void ValidateIntegration() = 0;

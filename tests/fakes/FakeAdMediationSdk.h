@@ -24,6 +24,7 @@ class FakeAdMediationSdk : public platform::IAdMediationSdk {
 
   void SetListener(platform::IAdMediationListener* listener) override { m_listener = listener; }
   void SetConsent(bool consent) override;
+  void SetSegment(const std::string& segmentName) override { calls.push_back("segment " + segmentName); }
   void Init(const std::string& key, const std::vector<AdUnit>& adUnits) override;
   void ShouldTrackNetworkState(bool track) override;
   void ValidateIntegration() override { calls.push_back("validate integration"); }

@@ -49,6 +49,11 @@ void SimulatedAdNetwork::SetConsent(bool consent) {
   engine::Log::Info(std::string("SimulatedAdNetwork - consent ") + (consent ? "given" : "refused"));
 }
 
+void SimulatedAdNetwork::SetSegment(const std::string& segmentName) {
+  m_segment = segmentName;
+  engine::Log::Info("SimulatedAdNetwork - segment " + segmentName);
+}
+
 void SimulatedAdNetwork::Init(const std::string& appKey, const std::vector<AdUnit>& adUnits) {
   if (m_initialized) {
     engine::Log::Warning("SimulatedAdNetwork - already initialised, second Init ignored");

@@ -31,6 +31,7 @@ class SimulatedAdNetwork : public platform::IAdMediationSdk {
 
   void SetListener(platform::IAdMediationListener* listener) override;
   void SetConsent(bool consent) override;
+  void SetSegment(const std::string& segmentName) override;
   void Init(const std::string& appKey, const std::vector<AdUnit>& adUnits) override;
   void ShouldTrackNetworkState(bool track) override;
   void ValidateIntegration() override;
@@ -50,6 +51,8 @@ class SimulatedAdNetwork : public platform::IAdMediationSdk {
 
   bool IsInitialized() const { return m_initialized; }
   bool HasConsent() const { return m_consent; }
+  // The last segment set; empty until one is.
+  const std::string& Segment() const { return m_segment; }
   bool IsShowingAd() const { return m_showing.has_value(); }
   bool IsBannerShown() const { return m_banner == SlotState::Ready; }
 
@@ -86,6 +89,7 @@ class SimulatedAdNetwork : public platform::IAdMediationSdk {
 
   bool m_initialized = false;
   bool m_consent = false;
+  std::string m_segment;
   std::set<AdUnit> m_units;
 
   SlotState m_interstitial = SlotState::Empty;

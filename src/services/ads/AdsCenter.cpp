@@ -47,6 +47,7 @@ struct Statics {
   std::shared_ptr<platform::ILoadingScreenFactory> loadingScreen;
   bool simulation = false;
   int timeOutSecond = 10;
+  std::optional<std::string> segment;
   int nbInterstitialShown = 0;
   std::optional<Promise<void>> initPromise;
   std::unique_ptr<AdsCenter> instance;
@@ -90,6 +91,11 @@ void AdsCenter::SetLoadingScreen(std::shared_ptr<platform::ILoadingScreenFactory
   State().loadingScreen = std::move(overlayTemplate);
 }
 void AdsCenter::SetSimulationMode(bool simulation) { State().simulation = simulation; }
+void AdsCenter::SetSegment(const std::string& segmentName) {
+  Statics& state = State();
+  state.segment = segmentName;
+  if (state.instance && state.instance->m_provider) state.instance->m_provider->SetSegment(segmentName);
+}
 void AdsCenter::SetTimeOutSecond(int seconds) { State().timeOutSecond = seconds; }
 int AdsCenter::TimeOutSecond() { return State().timeOutSecond; }
 bool AdsCenter::IsInitialized() { return State().instance != nullptr; }
@@ -162,6 +168,7 @@ void AdsCenter::Start(const std::string& appleId, const std::string& androidId, 
     return;
   }
   try {
+    if (state.segment) m_provider->SetSegment(*state.segment);
     m_provider->Init(appleId, androidId);
   } catch (...) {
     // The start-up has failed: no instance, so the game shows no ads in this run.

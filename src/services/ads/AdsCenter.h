@@ -49,6 +49,9 @@ class AdsCenter {
   static void SetLoadingScreen(std::shared_ptr<platform::ILoadingScreenFactory> overlayTemplate);
   // Development runs without an ad network: every ad "plays" for TimeOutSecond.
   static void SetSimulationMode(bool simulation);
+  // The player's ad-targeting segment: kept until the provider exists (Init),
+  // then handed to it before it starts; later calls reach it at once.
+  static void SetSegment(const std::string& segmentName);
   static void SetTimeOutSecond(int seconds);
   static int TimeOutSecond();
 

@@ -17,6 +17,8 @@ class IAdsProvider {
 
   // Starts the network with the application key of the running platform.
   virtual void Init(const std::string& appleId, const std::string& androidId) = 0;
+  // The player's ad-targeting segment, handed to the network before Init.
+  virtual void SetSegment(const std::string& segmentName) = 0;
   virtual bool IsShowingBanner() const = 0;
   virtual bool IsInterstitialReady() const = 0;
   virtual bool IsRewardedReady() const = 0;

@@ -32,6 +32,7 @@ class MediationAdsProvider : public IAdsProvider {
   static Vantor::Utils::Event<>& OnRewardedSuccess();
 
   void Init(const std::string& appleId, const std::string& androidId) override;
+  void SetSegment(const std::string& segmentName) override { m_sdk.SetSegment(segmentName); }
   bool IsShowingBanner() const override { return m_showingBanner; }
   bool IsInterstitialReady() const override;
   bool IsRewardedReady() const override;
