@@ -8,12 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "services/ads/AdsCenter.h"
+#include "services/data/ABTesting.h"
 
 namespace Vantor {
 
 namespace {
 
 using Orlumi::Services::ExternalServices::Ads::AdsCenter;
+using Orlumi::ZIZ::ABTesting::ABTesting;
 
 ApplicationManager& Root() {
   ApplicationManager* root = ApplicationManager::singleton();
@@ -65,10 +67,20 @@ void ApplicationManager::Start() {
   m_gameDatas->LoadDatas();
 }
 
+std::string ApplicationManager::AdsSegmentName(const std::optional<std::string>& group) {
+  std::string segment = "abNoFirstLevelAd" + group.value_or("");
+  std::erase(segment, ' ');
+  return segment;
+}
+
 void ApplicationManager::StartAds() {
+  ABTesting* abTesting = ABTesting::Instance();
+  AdsCenter::SetSegment(
+      AdsSegmentName(abTesting != nullptr ? abTesting->GetGroup(kNoFirstLevelAdTest) : std::nullopt));
   AdsCenter::SetTimeOutSecond(1);
+  const ApplicationConfig& application = config().application;
   const float delay = config().ads.delayBetweenInterstitials;
-  AdsCenter::Init(delay, delay, 0, false, kIosAppKey, kAndroidAppKey)
+  AdsCenter::Init(delay, delay, 0, false, application.iosAppKey, application.androidAppKey)
       .Then([this] {
         if (s_singleton == this) StartRoutine(RewardedVideoPoll());
       })

@@ -26,8 +26,11 @@ class ApplicationManager : public engine::Component {
  public:
   using CurrencyEvent = Utils::Event<std::uint64_t, std::uint64_t>;
 
-  static constexpr const char* kIosAppKey = "4c7e19d0";
-  static constexpr const char* kAndroidAppKey = "e2f6a1b3";
+  // The A/B test whose group becomes the ad mediation's user segment.
+  static constexpr const char* kNoFirstLevelAdTest = "NoFirstLevelAd";
+
+  // "abNoFirstLevelAd" + the group, every space removed (none adds nothing).
+  static std::string AdsSegmentName(const std::optional<std::string>& group);
 
   inline static Utils::Event<bool> onRewardedVideoAvailabilityChange;
   inline static Utils::Event<> onDayChange;

@@ -10,13 +10,19 @@ namespace Vantor {
 namespace {
 
 void ReadApplication(const ContentReader& r, ApplicationConfig& out) {
-  r.RejectUnknown({"targetFrameRate", "splashScreenDuration", "enableRemoteSettings", "enableAds"});
+  r.RejectUnknown({"targetFrameRate", "splashScreenDuration", "enableRemoteSettings", "enableAds",
+                   "iosAppKey", "androidAppKey"});
   r.Read("targetFrameRate", out.targetFrameRate);
   r.Read("splashScreenDuration", out.splashScreenDuration);
   r.Read("enableRemoteSettings", out.enableRemoteSettings);
   r.Read("enableAds", out.enableAds);
+  r.Read("iosAppKey", out.iosAppKey);
+  r.Read("androidAppKey", out.androidAppKey);
   if (out.targetFrameRate <= 0) r.Fail("targetFrameRate", "must be above 0");
   if (out.splashScreenDuration < 0) r.Fail("splashScreenDuration", "must not be negative");
+  // The ad network refuses to start without its key; say so at load rather than in a log mid-run.
+  if (out.iosAppKey.empty()) r.Fail("iosAppKey", "must not be empty");
+  if (out.androidAppKey.empty()) r.Fail("androidAppKey", "must not be empty");
 }
 
 void ReadAds(const ContentReader& r, AdsSettings& out) {

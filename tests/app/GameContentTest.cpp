@@ -72,6 +72,8 @@ TEST(GameContentTest, EmptyConfigFileGivesTheDefaults) {
       GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json");
   EXPECT_EQ(config.application.targetFrameRate, 60);
   EXPECT_FALSE(config.application.enableAds);
+  EXPECT_EQ(config.application.iosAppKey, "4c7e19d0");
+  EXPECT_EQ(config.application.androidAppKey, "e2f6a1b3");
   EXPECT_EQ(config.boost.dailyGiftSoftReward, 29000);
   EXPECT_EQ(config.boost.rewardBoostMultiplier, 3);
   EXPECT_EQ(config.game.coldCaseReward, 150);
@@ -127,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "application.targetFrameRate"},
         BrokenContent{"NegativeForUnsigned", kConfig, "/game/startUpgradeCost", json(-1), kConfig,
                       "game.startUpgradeCost"},
+        BrokenContent{"EmptyAdsAppKey", kConfig, "/application/androidAppKey", json(""), kConfig,
+                      "application.androidAppKey"},
         BrokenContent{"MisspeltConfigField", kConfig, "/game/vipRewards", json(1), kConfig,
                       "game.vipRewards"},
         BrokenContent{"RankStepsWithTwoEntries", kConfig, "/game/rewardRankSteps", json({100, 200}), kConfig,
