@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Vantor {
+
+// An invisible full-screen touch surface. It turns the finger's presses and drags into a
+// movement per frame, a finger position and a touch count, all in world units of the main
+// camera, so a minigame can move scene objects by them directly. Minigames read it through
+// InputManager rather than on their own.
+//
+// World units: a screen point p converts as ((p - screen centre) / screen height) x 2 x the
+// main camera's orthographic size, with y turned to point up (a drag toward the top of the
+// screen is +y). Without a main camera nothing converts and every value stays zero.
+class SlideArea : public engine::Component,
+                  public engine::ui::IPointerDownHandler,
+                  public engine::ui::IDragHandler,
+                  public engine::ui::IPointerUpHandler {
+ public:
+  // The arrow keys move at this many world units per second (development only).
+  static constexpr float kKeyboardSpeed = 2.0f;
+
+  // Builds the surface as the last (topmost) child of `parent`, which must sit inside a
+  // canvas: a stretched rect with a fully transparent image that still catches the pointer.
+  static SlideArea& Create(engine::Transform& parent, std::string name = "SlideArea");
+
+  static engine::Vec2 ScreenPointToWorld(engine::Vec2 screenPoint);
+  static engine::Vec2 ScreenMovementToWorld(engine::Vec2 screenMovement);
+
+  bool moved() const { return delta.x != 0.0f || delta.y != 0.0f; }
+  bool isMoving() const { return m_touchCount > 0; }
+  int touchCount() const { return m_touchCount; }
+
+  void OnPointerDown(const engine::ui::PointerEventData& event) override;
+  void OnDrag(const engine::ui::PointerEventData& event) override;
+  void OnPointerUp(const engine::ui::PointerEventData& event) override;
+
+  // Ignore vertical movement (sliders that only run sideways).
+  bool horizontalOnly = false;
+  // Movement of the last drag event; taken into `delta` by the next frame.
+  engine::Vec2 pointerDelta{0.0f};
+  // Movement to apply this frame.
+  engine::Vec2 delta{0.0f};
+  // Where the finger is, relative to the screen centre.
+  engine::Vec2 position{0.0f};
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void ForgetTouches();
+  void CatchPointer(bool catches);
+
+  int m_touchCount = 0;
+};
+
+}  // namespace Vantor
