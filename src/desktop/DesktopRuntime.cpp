@@ -5,6 +5,7 @@
 
 #include "desktop/AdNetworkSystem.h"
 #include "desktop/EngineServicesHost.h"
+#include "desktop/ScreenshotDirector.h"
 #include "desktop/ServicesFrameSystem.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "desktop/XdgDataFolder.h"
@@ -188,6 +189,8 @@ void DesktopRuntime::CreateRendering() {
                               error.message());
     }
     engine::Screenshots::SetDirectory(*m_options.screenshotDir);
+    m_screenshotDirector = std::make_unique<ScreenshotDirector>(m_application->Scenes(), m_options.maxFrames);
+    AddSystem(*m_screenshotDirector, kRenderOrder - 1);
   }
 }
 
@@ -323,6 +326,7 @@ void DesktopRuntime::Shutdown() {
   m_physics.reset();
   engine::ui::Text::SetDefaultFont(nullptr);
   m_eventSystem.reset();
+  m_screenshotDirector.reset();
   engine::Screenshots::SetDirectory({});
   m_rendering.reset();
   m_application.reset();

@@ -33,6 +33,7 @@ namespace Vantor::Desktop {
 
 class AdNetworkSystem;
 class EngineServicesHost;
+class ScreenshotDirector;
 class SimulatedAdNetwork;
 class SimulatedAttributionSdk;
 class SimulatedGameStatsSdk;
@@ -125,6 +126,7 @@ class DesktopRuntime {
   std::unique_ptr<engine::Application> m_application;
   std::vector<engine::ISystem*> m_systems;
   std::unique_ptr<engine::RenderSystem> m_rendering;
+  std::unique_ptr<ScreenshotDirector> m_screenshotDirector;
   std::unique_ptr<engine::ui::EventSystem> m_eventSystem;
   std::unique_ptr<engine::Physics2D> m_physics;
   std::unique_ptr<engine::Input> m_input;

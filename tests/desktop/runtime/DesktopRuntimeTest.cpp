@@ -15,7 +15,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/core/MainThreadExecutor.h"
@@ -83,20 +88,43 @@ TEST_F(DesktopRuntimeTest, RunsItsFrameLimitAndKeepsItsFilesInTheDataFolder) {
   EXPECT_EQ(again.Preferences().GetInt("probe"), 7);
 }
 
-TEST_F(DesktopRuntimeTest, ScreenshotRequestLandsAsPngInTheScreenshotFolder) {
+TEST_F(DesktopRuntimeTest, CanvasesDrawWithTheBundledFontAndScreenshotsLandAsPng) {
   desktoptest::TempFolder shots;
   LaunchOptions options = Options();
+  options.window = {270, 480};
   options.screenshotDir = shots.Path() / "screens";
   DesktopRuntime runtime(options);
-  RunFrames(runtime, 1);
-  engine::Screenshots::Request("main screen");
-  RunFrames(runtime, 1);
+  auto& scenes = runtime.App().Scenes();
+  scenes.RegisterScene("Title", [](engine::Scene& scene) {
+    auto& canvas = scene.CreateObject("canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& background = scene.CreateObject("background", &canvas.GetTransform());
+    background.AddComponent<engine::ui::RectTransform>().Stretch();
+    background.AddComponent<engine::ui::Image>().SetColor(engine::Color::FromRgba8(200, 0, 0));
+    auto& title = scene.CreateObject("title", &canvas.GetTransform());
+    title.AddComponent<engine::ui::RectTransform>().Stretch();
+    auto& text = title.AddComponent<engine::ui::Text>();
+    text.SetText("CASE FILE");
+    text.SetFontSize(160);
+    text.SetColor(engine::Color::White());
+    text.SetAlignment(engine::ui::Alignment::MiddleCenter);
+  });
+  scenes.LoadSceneAsync("Title");
+  RunFrames(runtime, 3);
 
+  const engine::Image screen = runtime.Rendering().Renderer().ReadPixels();
+  EXPECT_GT(screen.PixelAt(5, 5).r, 0.7f);
+  EXPECT_LT(screen.PixelAt(5, 5).g, 0.1f);
+  int white = 0;
+  for (int x = 0; x < screen.Width(); ++x) white += screen.PixelAt(x, screen.Height() / 2).g > 0.8f ? 1 : 0;
+  EXPECT_GT(white, 5) << "the title's letters cross the middle row";
+
+  // The scene's first frame was asked for when it loaded.
   std::vector<std::filesystem::path> pngs;
   for (const auto& entry : std::filesystem::directory_iterator(*options.screenshotDir))
     pngs.push_back(entry.path());
   ASSERT_EQ(pngs.size(), 1u);
-  EXPECT_EQ(pngs[0].extension(), ".png");
+  EXPECT_EQ(pngs[0].filename(), "0000-scene-Title.png");
   std::ifstream png(pngs[0], std::ios::binary);
   char magic[4] = {};
   png.read(magic, 4);
