@@ -1,0 +1,160 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationManager.h"
+#include "app/ApplicationServices.h"
+#include "app/GameContent.h"
+#include "app/ScriptedAdsProvider.h"
+#include "desktop/SqlitePreferenceStore.h"
+#include "engine/core/Scene.h"
+#include "fakes/FakeReachability.h"
+#include "fakes/FakeServicesHost.h"
+#include "harness/HeadlessHarness.h"
+#include "services/ads/AdsCenter.h"
+#include "services/analytics/AnalyticsCenter.h"
+#include "services/analytics/GameEvents.h"
+#include "services/core/MainThreadExecutor.h"
+#include "services/core/ServicesHost.h"
+#include "services/data/ABTesting.h"
+#include "services/data/DataCache.h"
+#include "services/data/DataSave.h"
+#include "services/data/UserDataInfos.h"
+
+namespace apptest {
+
+namespace Analytics = Orlumi::Services::ExternalServices::Analytics;
+namespace Ads = Orlumi::Services::ExternalServices::Ads;
+using Orlumi::ZIZ::ABTesting::ABTesting;
+using Orlumi::ZIZ::ABTesting::ABTestingConfig;
+
+struct SentEvent {
+  std::string key;
+  Analytics::AnalyticsParameters parameters;
+
+  std::string Text(const std::string& name) const {
+    const auto* value = parameters.Find(name);
+    return value ? Analytics::AnalyticsParameters::ToText(*value) : std::string("<none>");
+  }
+};
+
+class RecordingAnalyticsProvider : public Analytics::IAnalyticsProvider {
+ public:
+  explicit RecordingAnalyticsProvider(std::vector<SentEvent>& sink) : m_sink(sink) {}
+  bool IsReady() const override { return true; }
+  Analytics::PROVIDERS Provider() const override { return Analytics::PROVIDERS::GAME_STATS; }
+  void Init() override {}
+  void SendEvent(const std::string& key, const Analytics::AnalyticsParameters& parameters) override {
+    m_sink.push_back({key, parameters});
+  }
+
+ private:
+  std::vector<SentEvent>& m_sink;
+};
+
+// The game's root in the headless app over a real data folder and SQLite
+// preferences, the shipped content, the services on a stepped host (analytics
+// caught, ads on a scripted network) and the UTC clock of the harness.
+// Scenes are registered by the test; Frames() steps the engine and the
+// services together.
+class RootRig : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ForgetServices();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             (std::string("casefile-root-") + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    preferences = std::make_unique<Vantor::Desktop::SqlitePreferenceStore>(folder, harness.Clock());
+    Orlumi::Tools::ServicesHost::Set(&host);
+    Orlumi::Services::DevTools::Cache::DataCache::Configure(preferences.get(), &harness.Clock());
+    Analytics::AnalyticsCenter::RegisterProvider(
+        [this] { return std::make_unique<RecordingAnalyticsProvider>(events); });
+    Ads::AdsCenter::RegisterProvider([this] { return std::make_unique<ScriptedAdsProvider>(ads); });
+
+    content = Vantor::GameContent::Load(CASEFILE_ASSETS_DIR);
+    content.config.application.enableAds = false;
+    services.content = &content;
+    services.preferences = preferences.get();
+    services.clock = &harness.Clock();
+    services.reachability = &reachability;
+    services.dataFolder = folder;
+  }
+
+  void TearDown() override {
+    harness.Scenes().UnloadAll();
+    ForgetServices();
+    Orlumi::Services::DevTools::Cache::DataCache::Configure(nullptr, nullptr);
+    Orlumi::Tools::ServicesHost::Set(nullptr);
+    preferences.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  // The first scene as the game builds it: the root, then whatever `more` adds.
+  void RegisterFirstScene(std::function<void(engine::Scene&)> more = {}) {
+    harness.Scenes().RegisterScene("InitScene", [this, more](engine::Scene& scene) {
+      scene.CreateObject("ApplicationManager").AddComponent<Vantor::ApplicationManager>(services);
+      if (more) more(scene);
+    });
+  }
+  // Loads the first scene and runs its first frame (the root's start).
+  void StartRoot() {
+    if (!harness.Scenes().HasScene("InitScene")) RegisterFirstScene();
+    harness.Scenes().LoadScene("InitScene");
+    Frames(1);
+  }
+
+  // The test A/B configuration: one running test with these groups.
+  static void ConfigureTest(const std::string& name, const std::vector<ABTestingConfig::Group>& groups) {
+    ABTestingConfig test;
+    test.ABTestName = name;
+    test.groups = groups;
+    ABTesting::Instance()->ABTestingConfigs.push_back(test);
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      harness.RunFrames(1);
+      host.Frame(1.0 / 60.0);
+    }
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+  std::vector<SentEvent> EventsNamed(const std::string& key) const {
+    std::vector<SentEvent> found;
+    for (const auto& e : events) {
+      if (e.key == key) found.push_back(e);
+    }
+    return found;
+  }
+
+  harness::HeadlessHarness harness;
+  fakes::FakeServicesHost host;
+  fakes::FakeReachability reachability;
+  std::filesystem::path folder;
+  std::unique_ptr<Vantor::Desktop::SqlitePreferenceStore> preferences;
+  Vantor::GameContent content;
+  Vantor::ApplicationServices services;
+  std::vector<SentEvent> events;
+  ScriptedAdsProvider::Script ads;
+
+ private:
+  static void ForgetServices() {
+    Ads::AdsCenter::Shutdown();
+    Orlumi::Tools::MainThreadExecutor::Shutdown();
+    Analytics::AnalyticsCenter::Reset();
+    Analytics::AnalyticsCenter::ClearProviderRegistrations();
+    Analytics::GameEvents::Reset();
+    Orlumi::Services::CustomUserData::DataSave::ResetMemory();
+    Orlumi::Services::MetaGame::UserDataInfos::Reset();
+    ABTesting::Reset();
+  }
+};
+
+}  // namespace apptest
