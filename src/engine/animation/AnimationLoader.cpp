@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/animation/AnimationContentError.h"
+#include "engine/core/ContentError.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -22,14 +22,14 @@ struct Node {
   std::string path;
 
   [[noreturn]] void Fail(const std::string& problem) const {
-    throw AnimationContentError(file, path, problem);
+    throw ContentError(file, path, problem);
   }
 
   Node Member(const char* key) const {
     if (!json.is_object()) Fail("expected an object");
     const auto it = json.find(key);
     const std::string childPath = path.empty() ? key : path + "." + key;
-    if (it == json.end() || it->is_null()) throw AnimationContentError(file, childPath, "missing");
+    if (it == json.end() || it->is_null()) throw ContentError(file, childPath, "missing");
     return {*it, file, childPath};
   }
   bool Has(const char* key) const {
@@ -82,13 +82,13 @@ Json ParseJson(std::string_view text, const std::string& file) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
-    throw AnimationContentError(file, "", std::string("not valid JSON: ") + e.what());
+    throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
   }
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw AnimationContentError(path.string(), "", "cannot be read");
+  if (!in) throw ContentError(path.string(), "", "cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -237,7 +237,7 @@ std::shared_ptr<AnimatorController> AnimationLoader::LoadController(const std::f
   try {
     controller->Validate();
   } catch (const std::invalid_argument& e) {
-    throw AnimationContentError(file, "", e.what());
+    throw ContentError(file, "", e.what());
   }
   return controller;
 }

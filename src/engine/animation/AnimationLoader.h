@@ -31,7 +31,7 @@ namespace engine {
 //     "transitions": [ { "from": "Closed", "to": "Open", "conditions": [ { "parameter": "Open" } ],
 //                        "exitTime": 1.0 } ] }                          ("from": "any" for any state)
 //
-// Anything missing or wrong throws AnimationContentError naming the file and the field.
+// Anything missing or wrong throws ContentError naming the file and the field.
 class AnimationLoader {
  public:
   static std::shared_ptr<AnimationClip> LoadClip(const std::filesystem::path& path);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/render/Renderer2D.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 

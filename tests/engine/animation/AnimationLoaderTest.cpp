@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/animation/AnimationContentError.h"
+#include "engine/core/ContentError.h"
 #include "engine/animation/AnimationLoader.h"
 
-using engine::AnimationContentError;
+using engine::ContentError;
 using engine::AnimationLoader;
 using engine::AnimationProperty;
 
@@ -88,7 +88,7 @@ TEST(AnimationLoader, ErrorsNameTheFileAndTheField) {
     try {
       AnimationLoader::ParseClip(c.json, "anim/bad.json");
       ADD_FAILURE() << "accepted";
-    } catch (const AnimationContentError& e) {
+    } catch (const ContentError& e) {
       EXPECT_EQ(e.File(), "anim/bad.json");
       EXPECT_EQ(e.Field(), c.field);
       EXPECT_NE(std::string(e.what()).find(std::string("anim/bad.json: field '") + c.field + "'"),
@@ -96,7 +96,7 @@ TEST(AnimationLoader, ErrorsNameTheFileAndTheField) {
           << e.what();
     }
   }
-  EXPECT_THROW(AnimationLoader::ParseClip("{\"tracks\": [", "anim/cut.json"), AnimationContentError);
+  EXPECT_THROW(AnimationLoader::ParseClip("{\"tracks\": [", "anim/cut.json"), ContentError);
 }
 
 TEST(AnimationLoader, ControllerFilesLoadTheirClipsAndAreValidated) {
@@ -118,7 +118,7 @@ TEST(AnimationLoader, ControllerFilesLoadTheirClipsAndAreValidated) {
   try {
     AnimationLoader::LoadController(missingClip);
     ADD_FAILURE() << "accepted";
-  } catch (const AnimationContentError& e) {
+  } catch (const ContentError& e) {
     EXPECT_NE(e.File().find("nowhere.json"), std::string::npos) << e.what();
   }
   const auto badTransition = dir.Write(
@@ -126,7 +126,7 @@ TEST(AnimationLoader, ControllerFilesLoadTheirClipsAndAreValidated) {
   try {
     AnimationLoader::LoadController(badTransition);
     ADD_FAILURE() << "accepted";
-  } catch (const AnimationContentError& e) {
+  } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), badTransition.string());
     EXPECT_NE(std::string(e.what()).find("\"B\""), std::string::npos) << e.what();
   }

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetManager.h"
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 #include "engine/assets/JsonContent.h"
 
 namespace engine {

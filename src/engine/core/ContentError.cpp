@@ -1,4 +1,4 @@
-#include "engine/assets/ContentError.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 
