@@ -5,6 +5,7 @@
 #include "app/ApplicationManager.h"
 #include "app/ContentError.h"
 #include "app/EngineAudioMixer.h"
+#include "app/GameManager.h"
 #include "app/InitSceneManager.h"
 #include "app/MainSceneManager.h"
 #include "app/OpeningSequence.h"
@@ -49,9 +50,11 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
                          auto& manager = managerObject.AddComponent<InitSceneManager>();
                          managerObject.AddComponent<OpeningSequence>(manager);
                        });
-  scenes.RegisterScene(
-      std::string(ASceneManager::SceneName(ASceneManager::Scene::MainScene)),
-      [](engine::Scene& scene) { scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>(); });
+  scenes.RegisterScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::MainScene)),
+                       [](engine::Scene& scene) {
+                         scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>();
+                         scene.CreateObject("GameManager").AddComponent<GameManager>();
+                       });
   scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
   const int exitCode = application.Run();
   // The root saves as it is destroyed and reads the content while it does:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ASceneManager.h"
+#include "app/GameManager.h"
 #include "app/RewardedVideoEvent.h"
 
 namespace Vantor {
@@ -17,6 +18,9 @@ class MainSceneManager : public ASceneManager {
   // is asked for; the panel manager plugs them in when it starts.
   std::function<void(const std::string&)> openProcessingPopup;
   std::function<void()> closeProcessingPopup;
+
+  // The scene's game manager, or null while the scene has none.
+  GameManager* gameManager() const { return GameManager::Instance(); }
 
   // Never shows one: callers go on at once.
   bool ShowInterstitial();
