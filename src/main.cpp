@@ -53,6 +53,12 @@ int main(int argc, char** argv) {
     std::cout << LaunchOptions::Usage();
     return 0;
   }
+  if (options.autoplay) {
+    // Refused rather than ignored: a demo or test asking for the bot must not
+    // pass by doing nothing. The bot arrives with the first playable minigame.
+    std::cerr << "casefile: --autoplay: no minigame can be played by the built-in player yet\n";
+    return kUsageError;
+  }
 
   std::unique_ptr<Vantor::Desktop::DesktopRuntime> runtime;
   try {
