@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/ABTestsContent.h"
 #include "app/ApplicationManager.h"
 #include "app/ContentError.h"
 #include "app/EngineAudioMixer.h"
@@ -18,8 +19,10 @@ namespace Vantor {
 
 int GameMain(engine::Application& application, const GameLaunchOptions& options, GamePlatform& platform) {
   GameContent content;
+  ABTestsContent abTests;
   try {
     content = GameContent::Load(options.assetsDir);
+    abTests = ABTestsContent::LoadFromFile(options.assetsDir);
   } catch (const ContentError& error) {
     std::cerr << "casefile: bad content: " << error.what() << "\n";
     return 2;
@@ -55,6 +58,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
                          scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>();
                          scene.CreateObject("GameManager").AddComponent<GameManager>();
                        });
+  abTests.Install();
   scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
   const int exitCode = application.Run();
   // The root saves as it is destroyed and reads the content while it does:
