@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "services/data/JSON.h"
+#include "services/data/JSONBasedClass.h"
+
+namespace servicestest {
+
+// A small record as game code writes them: members read with defaults, so a
+// member of the wrong type makes the JSON model throw, and an id for records
+// kept in dictionaries.
+class TestClue : public Orlumi::Libs::JSON::JSONBasedClass {
+ public:
+  using JSONNode = Orlumi::Libs::JSON::JSONNode;
+
+  TestClue() = default;
+  TestClue(std::string name, int weight, std::string id = "")
+      : Id(std::move(id)), Name(std::move(name)), Weight(weight) {}
+
+  std::string Id;
+  std::string Name;
+  int Weight = 0;
+
+  JSONNode ToJSON() const override { return JSONNode{{"name", Name}, {"weight", Weight}}; }
+  void Init(const JSONNode& object) override {
+    Name = object.value("name", std::string());
+    Weight = object.value("weight", 0);
+  }
+  void Init(const JSONNode& object, const std::string& id) override {
+    Init(object);
+    Id = id;
+  }
+
+  bool operator==(const TestClue& other) const {
+    return Id == other.Id && Name == other.Name && Weight == other.Weight;
+  }
+};
+
+}  // namespace servicestest
