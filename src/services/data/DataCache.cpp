@@ -228,6 +228,12 @@ std::vector<std::string> DataCache::KeysToRemove() {
   return keys;
 }
 
+void DataCache::DiscardWrongShape(const std::string& key, Environment env) {
+  Log::Error("DataCache - Entry under " + GetCacheKey(key, env) +
+             " holds no records of the asked type; removing it");
+  RemoveOne(key, env);
+}
+
 void DataCache::WriteKeysToRemove(Environment env) {
   StoreData(KEY_FOR_KEYS, JSON::ToText(Cache().keysToRemove), env);
 }

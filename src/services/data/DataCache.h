@@ -10,7 +10,9 @@
 #include "platform/IClock.h"
 #include "platform/IPreferenceStore.h"
 #include "services/data/CachedData.h"
+#include "services/data/DictionnaryExtensions.h"
 #include "services/data/JSON.h"
+#include "services/data/JSONExtensions.h"
 #include "services/data/WorkspaceSettings.h"
 
 namespace Orlumi::Services::DevTools::Cache {
@@ -64,6 +66,100 @@ class DataCache {
   static JSONNode GetValue(const std::string& key, const JSONNode& defaultValue, bool forceReset = false,
                            Environment env = std::nullopt);
 
+  // Records (Tools::Extensions::JSONRecord). A typed reader gives none when
+  // the entry is missing or expired; an entry that holds no such records is
+  // logged and removed, as unreadable stored text is.
+
+  // Stored as the array of the records' JSON objects.
+  template <Tools::Extensions::JSONRecord T>
+  static void CacheList(const std::string& key, const std::vector<T>& list, std::int64_t time = -1,
+                        TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
+                        Environment env = std::nullopt) {
+    CacheJSONArray(key, Tools::Extensions::JSONExtensions::ConvertIntoJSONArray(list), time, timeUnit,
+                   keepOnLogout, env);
+  }
+  // A missing list removes the entry instead.
+  template <Tools::Extensions::JSONRecord T>
+  static void CacheList(const std::string& key, const std::vector<T>* list, std::int64_t time = -1,
+                        TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
+                        Environment env = std::nullopt) {
+    if (!list) {
+      RemoveOne(key, env);
+      return;
+    }
+    CacheList(key, *list, time, timeUnit, keepOnLogout, env);
+  }
+  template <Tools::Extensions::JSONRecord T>
+  static std::optional<std::vector<T>> GetList(const std::string& key, CachedData* cachedData = nullptr,
+                                               bool forceReset = false, Environment env = std::nullopt) {
+    auto array = GetJSONArray(key, cachedData, forceReset, env);
+    if (!array) return std::nullopt;
+    auto list = Tools::Extensions::JSONExtensions::ConvertIntoList<T>(*array);
+    if (!list) DiscardWrongShape(key, env);
+    return list;
+  }
+
+  // Stored as a one-element list.
+  template <Tools::Extensions::JSONRecord T>
+  static void CacheOne(const std::string& key, const T& record, std::int64_t time = -1,
+                       TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
+                       Environment env = std::nullopt) {
+    CacheJSONArray(key, JSONNode::array({record.ToJSON()}), time, timeUnit, keepOnLogout, env);
+  }
+  // The list's first record; none for an empty list.
+  template <Tools::Extensions::JSONRecord T>
+  static std::optional<T> GetOne(const std::string& key, CachedData* cachedData = nullptr,
+                                 bool forceReset = false, Environment env = std::nullopt) {
+    auto list = GetList<T>(key, cachedData, forceReset, env);
+    if (!list || list->empty()) return std::nullopt;
+    return std::move(list->front());
+  }
+
+  // Stored as one object: a member per key holding that record's JSON. Read
+  // back, each record is loaded with its key as id.
+  template <Tools::Extensions::JSONRecord T>
+  static void CacheDictionary(const std::string& key, const std::map<std::string, T>& dictionary,
+                              std::int64_t time = -1, TIME_UNIT timeUnit = TIME_UNIT::Milliseconds,
+                              bool keepOnLogout = false, Environment env = std::nullopt) {
+    CacheJSONObject(key, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(dictionary), time, timeUnit,
+                    keepOnLogout, env);
+  }
+  template <Tools::Extensions::JSONRecord T>
+  static std::optional<std::map<std::string, T>> GetDictionary(const std::string& key,
+                                                               CachedData* cachedData = nullptr,
+                                                               bool forceReset = false,
+                                                               Environment env = std::nullopt) {
+    auto array = GetJSONArray(key, cachedData, forceReset, env);
+    if (!array) return std::nullopt;
+    auto dictionary = array->empty()
+                          ? std::nullopt
+                          : Tools::Extensions::JSONExtensions::ConvertIntoDictionary<T>(array->front());
+    if (!dictionary) DiscardWrongShape(key, env);
+    return dictionary;
+  }
+
+  // Stored as one object: a member per key holding the array of its records.
+  template <Tools::Extensions::JSONRecord T>
+  static void CacheListedDictionary(const std::string& key,
+                                    const std::map<std::string, std::vector<T>>& dictionary,
+                                    std::int64_t time = -1, TIME_UNIT timeUnit = TIME_UNIT::Milliseconds,
+                                    bool keepOnLogout = false, Environment env = std::nullopt) {
+    CacheJSONObject(key, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(dictionary), time, timeUnit,
+                    keepOnLogout, env);
+  }
+  template <Tools::Extensions::JSONRecord T>
+  static std::optional<std::map<std::string, std::vector<T>>> GetListedDictionary(
+      const std::string& key, CachedData* cachedData = nullptr, bool forceReset = false,
+      Environment env = std::nullopt) {
+    auto array = GetJSONArray(key, cachedData, forceReset, env);
+    if (!array) return std::nullopt;
+    auto dictionary = array->empty()
+                          ? std::nullopt
+                          : Tools::Extensions::JSONExtensions::ConvertIntoListedDictionary<T>(array->front());
+    if (!dictionary) DiscardWrongShape(key, env);
+    return dictionary;
+  }
+
   static void RemoveOne(const std::string& key, Environment env = std::nullopt);
   // The logout: removes every entry not kept on logout.
   static void RemoveAll(Environment env = std::nullopt);
@@ -88,6 +184,8 @@ class DataCache {
 
  private:
   static void WriteKeysToRemove(Environment env);
+  // Logs and removes an entry that holds no records of the type asked for.
+  static void DiscardWrongShape(const std::string& key, Environment env);
 };
 
 }  // namespace Orlumi::Services::DevTools::Cache
