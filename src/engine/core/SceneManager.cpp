@@ -234,12 +234,25 @@ void SceneManager::DestroyObjectNow(GameObject& root) {
   }
   if (GameObject* object = subtree.front().Get()) object->GetTransform().DetachFromParent();
   for (const auto& handle : subtree) {
+    if (GameObject* object = handle.Get()) object->m_destroyed = true;
+  }
+  for (const auto& handle : subtree) {
     GameObject* object = handle.Get();
     if (object == nullptr) continue;
     Transform& transform = object->GetTransform();
+    // A hook may have handed this object to a parent that lives on: that
+    // parent must not keep a link to it.
+    if (transform.m_parent != nullptr && !transform.m_parent->GetGameObject().m_destroyed)
+      transform.DetachFromParent();
     transform.m_parent = nullptr;
+    // Children the hooks gave it heard none of them: they follow at the next round.
+    for (Transform* child : transform.m_children) {
+      GameObject& late = child->GetGameObject();
+      if (late.m_destroyed) continue;
+      child->m_parent = nullptr;
+      Destroy(late);
+    }
     transform.m_children.clear();
-    object->m_destroyed = true;
     for (auto& component : object->m_components) component->ReleaseLifeline();
   }
   for (const auto& handle : subtree) {
@@ -275,22 +288,24 @@ void SceneManager::FlushDestroyed() {
     if (m_pendingObjectDestroys.empty()) m_pendingObjectDestroys.swap(objects);
     if (m_pendingComponentDestroys.empty()) m_pendingComponentDestroys.swap(components);
   }
-  // Unloaded scenes go once their objects have.
-  for (auto it = m_scenes.begin(); it != m_scenes.end();) {
-    Scene& scene = **it;
+  // Unloaded scenes go once their objects have. Indexes, not iterators: the
+  // hooks below may make objects, even scenes.
+  for (std::size_t i = 0; i < m_scenes.size();) {
+    Scene& scene = *m_scenes[i];
     if (!scene.m_unloading) {
-      ++it;
+      ++i;
       continue;
     }
-    for (const auto& object : scene.Objects()) {
-      if (!object->m_destroyed) {
-        object->MarkDestroying();
-        DestroyObjectNow(*object);
+    for (std::size_t n = 0; n < scene.Objects().size(); ++n) {
+      GameObject& object = *scene.Objects()[n];
+      if (!object.m_destroyed) {
+        object.MarkDestroying();
+        DestroyObjectNow(object);
       }
     }
     scene.RemoveDestroyed();
-    std::unique_ptr<Scene> unloaded = std::move(*it);
-    it = m_scenes.erase(it);
+    std::unique_ptr<Scene> unloaded = std::move(m_scenes[i]);
+    m_scenes.erase(m_scenes.begin() + static_cast<std::ptrdiff_t>(i));
     m_sceneUnloaded.Invoke(*unloaded);
   }
   m_flushing = false;

@@ -112,6 +112,46 @@ TEST_F(ComponentLifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildr
   EXPECT_EQ(GameObject::Find("child"), nullptr);
 }
 
+// Hooks of a dying parent that hand its child to a living object, or give it
+// a new child: the hierarchy must stay whole once the parent is freed.
+class Handover : public Component {
+ public:
+  std::function<void(Handover&)> onDisable;
+  std::function<void(Handover&)> onDestroy;
+
+ protected:
+  void OnDisable() override {
+    if (onDisable) onDisable(*this);
+  }
+  void OnDestroy() override {
+    if (onDestroy) onDestroy(*this);
+  }
+};
+
+TEST_F(ComponentLifecycleTest, HierarchyChangesFromTheHooksOfADyingParentLeaveNoDanglingLinks) {
+  auto& keeper = GameObject::Create("keeper");
+  auto& parent = GameObject::Create("parent");
+  GameObject::Create("handed", &parent.GetTransform()).AddComponent<Recorder>("h");
+  auto& hooks = parent.AddComponent<Handover>();
+  hooks.onDisable = [&keeper](Handover& self) {
+    self.GetTransform().GetChild(0).SetParent(&keeper.GetTransform());
+  };
+  hooks.onDestroy = [](Handover& self) {
+    GameObject::Create("late", &self.GetTransform()).AddComponent<Recorder>("l");
+  };
+  h.RunFrames(1);
+  g_log.clear();
+
+  parent.Destroy();
+  h.RunFrames(1);
+  // The handed child heard its OnDestroy with the parent, so it goes with it;
+  // the late one was made after the hooks and follows on its own.
+  EXPECT_EQ(keeper.GetTransform().ChildCount(), 0u);
+  EXPECT_EQ(GameObject::Find("late"), nullptr);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"h.OnDisable", "l.Awake", "l.OnEnable", "h.OnDestroy",
+                                             "l.OnDisable", "l.OnDestroy"}));
+}
+
 // The shape of a scene-wide single instance: a later copy removes its own
 // object from Awake.
 class Unique : public Recorder {
