@@ -109,6 +109,12 @@ void SceneManager::EnsureActiveScene() {
   if (m_activeScene == nullptr) m_activeScene = &NewScene("Untitled");
 }
 
+Scene& SceneManager::ActiveScene() const {
+  // Never const in fact: the Application owns the one manager.
+  if (m_activeScene == nullptr) const_cast<SceneManager*>(this)->EnsureActiveScene();
+  return *m_activeScene;
+}
+
 void SceneManager::SetActiveScene(Scene& scene) {
   if (scene.IsPersistent() || scene.m_unloading) {
     Log::Warning("SceneManager - \"" + scene.Name() + "\" cannot be the active scene");

@@ -58,7 +58,9 @@ class SceneManager {
   // Destroys the scene's objects at the end of the frame (at once outside one).
   void UnloadScene(Scene& scene);
 
-  Scene& ActiveScene() const { return *m_activeScene; }
+  // While the last loaded scene is being torn down, a fresh "Untitled" one,
+  // so objects its hooks make have somewhere to live.
+  Scene& ActiveScene() const;
   void SetActiveScene(Scene& scene);
   Scene& PersistentScene() const { return *m_persistent; }
   Scene* FindScene(std::string_view name) const;

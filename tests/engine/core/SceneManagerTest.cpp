@@ -112,6 +112,26 @@ TEST_F(SceneManagerTest, UnknownScenesAndLoadsInsideAFrameAreRefused) {
   EXPECT_TRUE(loader.refused);
 }
 
+// Leaving a scene tears it down before the next exists; what its objects make
+// meanwhile (a farewell effect, a service) needs a scene to live in.
+TEST_F(SceneManagerTest, ObjectsMadeWhileTheOnlySceneIsTornDownFindAScene) {
+  struct Farewell : engine::Component {
+    void OnDestroy() override { GameObject::Create("farewell"); }
+  };
+  h.Scenes().RegisterScene("Leaving",
+                           [](Scene& scene) { scene.CreateObject("leaving").AddComponent<Farewell>(); });
+  h.Scenes().LoadScene("Leaving");
+  h.RunFrames(1);
+
+  h.Scenes().LoadSceneAsync("Second");
+  h.RunFrames(2);
+  EXPECT_EQ(h.Scenes().ActiveScene().Name(), "Second");
+  EXPECT_NE(GameObject::Find("farewell"), nullptr);
+
+  h.Scenes().UnloadScene(h.Scenes().ActiveScene());
+  EXPECT_NE(GameObject::Find("farewell"), nullptr);
+}
+
 TEST_F(SceneManagerTest, ReparentingAcrossScenesMovesOwnership) {
   Scene& other = h.Scenes().CreateScene("Other");
   auto& parent = other.CreateObject("parent");
