@@ -174,9 +174,12 @@ void TweenManager::KillIndex(int index, bool complete) {
   if (complete && !LostTarget(state)) {
     float end = TotalDuration(state);
     if (end == kForever) {
-      // A loop that never ends completes at the end of the loop it is in.
+      // A loop that never ends completes at the end of the loop it is in: it
+      // becomes a finite one, so that end shows the loop's last value rather
+      // than the first of a next one.
       const float local = std::max(0.0f, state.position - state.delay);
-      end = state.delay + (std::floor(local / state.duration) + 1.0f) * state.duration;
+      state.loops = static_cast<int>(std::floor(local / state.duration)) + 1;
+      end = TotalDuration(state);
     }
     Render(index, end);
     if (state.killed) return;

@@ -113,6 +113,25 @@ TEST_F(TweenTiming, InfiniteLoopsNeverCompleteUntilAskedThenEndTheirLoop) {
   EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTiming, CompletingAnEndlessRestartLoopShowsTheEndOfThatLoop) {
+  // A pulsing badge told to finish must rest on its end value, not snap back.
+  float single = 0.0f, timeline = 0.0f;
+  int callbacks = 0;
+  auto tween = FloatTween(single, 1.0f, 1.0f).SetLoops(-1, LoopType::Restart);
+  auto sequence = Tween::Sequence()
+                      .Append(FloatTween(timeline, 1.0f, 1.0f))
+                      .AppendCallback([&] { ++callbacks; })
+                      .SetLoops(-1, LoopType::Restart);
+  Advance(2.25f);
+  EXPECT_NEAR(single, 0.25f, 1e-4f);
+  EXPECT_EQ(callbacks, 2);
+  tween.Complete();
+  sequence.Complete();
+  EXPECT_NEAR(single, 1.0f, 1e-4f);
+  EXPECT_NEAR(timeline, 1.0f, 1e-4f);
+  EXPECT_EQ(callbacks, 3);
+}
+
 TEST_F(TweenTiming, UnscaledTweensPlayAtTimeScaleZero) {
   float scaled = 0.0f, unscaled = 0.0f;
   FloatTween(scaled, 1.0f, 1.0f);
