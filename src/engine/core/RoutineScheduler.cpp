@@ -1,7 +1,10 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/RoutineTask.h"
 #include "engine/core/Time.h"
 
@@ -56,13 +59,24 @@ void RoutineScheduler::Step() {
   const std::size_t count = m_tasks.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineTask* task = m_tasks[i].get();
-    if (task->ReadyInUpdate(frame, gameTime, realTime)) {
-      task->Resume();
-    }
+    if (IsReady(*task, frame, gameTime, realTime)) task->Resume();
   }
   --m_stepping;
   m_needsCompaction = true;
   Compact();
+}
+
+bool RoutineScheduler::IsReady(RoutineTask& task, std::uint64_t frame, double gameTime, double realTime) {
+  try {
+    return task.ReadyInUpdate(frame, gameTime, realTime);
+  } catch (const std::exception& ex) {
+    // A WaitUntil condition that throws fails its routine, as a throw in its body does.
+    Log::Error(std::string("RoutineScheduler - a routine's wait condition failed: ") + ex.what());
+  } catch (...) {
+    Log::Error("RoutineScheduler - a routine's wait condition failed with an unknown error");
+  }
+  task.Stop();
+  return false;
 }
 
 void RoutineScheduler::StepEndOfFrame() {

@@ -36,6 +36,8 @@ class RoutineScheduler {
 
  private:
   void Compact();
+  // Ends the routine (logged) when its wait condition throws.
+  static bool IsReady(RoutineTask& task, std::uint64_t frame, double gameTime, double realTime);
 
   std::vector<std::shared_ptr<RoutineTask>> m_tasks;
   int m_stepping = 0;

@@ -57,6 +57,11 @@ class Host : public engine::Component {
     co_await engine::NextFrame();
     throw std::runtime_error("boom");
   }
+  Routine ThrowingCondition() {
+    Guard guard(liveGuards);
+    co_await engine::WaitUntil([]() -> bool { throw std::runtime_error("bad condition"); });
+    log.push_back("never");
+  }
 };
 
 class RoutineTest : public ::testing::Test {
@@ -133,9 +138,12 @@ TEST_F(RoutineTest, RoutinesEndWithTheirOwnerBeingDisabledOrDestroyed) {
 TEST_F(RoutineTest, AThrowingRoutineEndsAloneAndNestedFramesAreFreedOnStop) {
   auto failing = host.StartRoutine(host.Throws());
   auto nested = host.StartRoutine([](Host& self) -> Routine { co_await self.WaitGame(100); }(host));
-  EXPECT_EQ(liveGuards, 1);
-  h.RunFrames(2);
+  auto badCondition = host.StartRoutine(host.ThrowingCondition());
+  EXPECT_EQ(liveGuards, 2);
+  ASSERT_NO_THROW(h.RunFrames(2)) << "a failing wait condition is the routine's error, not the frame's";
   EXPECT_FALSE(failing.IsRunning());
+  EXPECT_FALSE(badCondition.IsRunning());
+  EXPECT_EQ(liveGuards, 1);
   EXPECT_TRUE(nested.IsRunning());
   nested.Stop();
   EXPECT_EQ(liveGuards, 0);
