@@ -35,6 +35,7 @@ int RunGame(Vantor::Desktop::DesktopRuntime& runtime) {
   Vantor::GamePlatform platform{runtime.Preferences(), runtime.Clock(), &runtime.Reachability(),
                                 runtime.DataFolder()};
   platform.audioMixer = &runtime.Mixer();
+  platform.assets = &runtime.Assets();
   return Vantor::GameMain(runtime.App(), MakeGameOptions(runtime), platform);
 }
 

@@ -3,13 +3,11 @@
 #include <iostream>
 
 #include "app/ABTestsContent.h"
+#include "app/ASceneManager.h"
 #include "app/ApplicationManager.h"
 #include "app/ContentError.h"
 #include "app/EngineAudioMixer.h"
-#include "app/GameManager.h"
-#include "app/InitSceneManager.h"
-#include "app/MainSceneManager.h"
-#include "app/OpeningSequence.h"
+#include "app/GameScenes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -45,19 +43,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.adsAllowed = !options.noAds;
 
   engine::SceneManager& scenes = application.Scenes();
-  scenes.RegisterScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)),
-                       [&services](engine::Scene& scene) {
-                         // The root comes first: the scene manager looks for it when created.
-                         scene.CreateObject("ApplicationManager").AddComponent<ApplicationManager>(services);
-                         engine::GameObject& managerObject = scene.CreateObject("InitSceneManager");
-                         auto& manager = managerObject.AddComponent<InitSceneManager>();
-                         managerObject.AddComponent<OpeningSequence>(manager);
-                       });
-  scenes.RegisterScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::MainScene)),
-                       [](engine::Scene& scene) {
-                         scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>();
-                         scene.CreateObject("GameManager").AddComponent<GameManager>();
-                       });
+  GameScenes::Register(scenes, services, platform.assets);
   abTests.Install();
   scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
   const int exitCode = application.Run();

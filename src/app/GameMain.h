@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameLaunchOptions.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "platform/IClock.h"
@@ -19,6 +20,8 @@ struct GamePlatform {
   std::filesystem::path dataFolder;
   // The platform's sound mixer, already open; null: GameMain opens its own.
   engine::AudioMixer* audioMixer = nullptr;
+  // Loads the scenes' pictures; null: the scenes show without them.
+  engine::AssetManager* assets = nullptr;
 };
 
 // Loads the content, registers the two scenes, opens the first one and runs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ApplicationServices.h"
+
+namespace engine {
+class AssetManager;
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace Vantor {
+
+// The game's two scenes as content builds them: the first holds the root and
+// the opening, the main one the room and its managers. `assets` loads their
+// pictures; without it the scenes run and show plain colours.
+class GameScenes {
+ public:
+  static void BuildInitScene(engine::Scene& scene, ApplicationServices& services,
+                             engine::AssetManager* assets);
+  static void BuildMainScene(engine::Scene& scene, engine::AssetManager* assets);
+  // Both, under their scene names. `services` must outlive the scenes.
+  static void Register(engine::SceneManager& scenes, ApplicationServices& services,
+                       engine::AssetManager* assets);
+};
+
+}  // namespace Vantor
