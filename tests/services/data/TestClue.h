@@ -8,8 +8,9 @@
 namespace servicestest {
 
 // A small record as game code writes them: members read with defaults, so a
-// member of the wrong type makes the JSON model throw, and an id for records
-// kept in dictionaries.
+// string where a number belongs makes the JSON model throw, and an id for
+// records kept in dictionaries. A fractional weight keeps the default: turning
+// a stored 1e300 into an int would be undefined.
 class TestClue : public Orlumi::Libs::JSON::JSONBasedClass {
  public:
   using JSONNode = Orlumi::Libs::JSON::JSONNode;
@@ -25,7 +26,8 @@ class TestClue : public Orlumi::Libs::JSON::JSONBasedClass {
   JSONNode ToJSON() const override { return JSONNode{{"name", Name}, {"weight", Weight}}; }
   void Init(const JSONNode& object) override {
     Name = object.value("name", std::string());
-    Weight = object.value("weight", 0);
+    if (!Orlumi::Libs::JSON::JSON::Member(object, "weight").is_number_float())
+      Weight = object.value("weight", 0);
   }
   void Init(const JSONNode& object, const std::string& id) override {
     Init(object);
