@@ -7,6 +7,8 @@ namespace Vantor {
 
 namespace {
 
+constexpr std::size_t kOfferCardCount = 4;
+
 std::vector<CaseTemplate> ReadCaseList(const ContentReader& r, std::string_view name) {
   std::vector<std::string> files;
   r.Read(name, files);
@@ -91,6 +93,11 @@ std::vector<PredefinedLevels> ReadPredefined(const ContentReader& r, std::string
     entry.RejectUnknown({"levelIDs"});
     PredefinedLevels predefined;
     entry.Read("levelIDs", predefined.levelIDs);
+    // The main screen reads one case per offer card, the special card 0 included.
+    if (predefined.levelIDs.size() < kOfferCardCount) {
+      entry.Fail("levelIDs", "expected a case index for each of the " + std::to_string(kOfferCardCount) +
+                                 " offer cards, found " + std::to_string(predefined.levelIDs.size()));
+    }
     for (std::size_t i = 0; i < predefined.levelIDs.size(); ++i) {
       const int id = predefined.levelIDs[i];
       if (id < 0 || static_cast<std::size_t>(id) >= caseCount) {

@@ -158,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "cases/vip/none.json", ""},
         BrokenContent{"PredefinedBeyondList", kAssets, "/predefinedNewLevels/1/levelIDs/2", json(17), kAssets,
                       "predefinedNewLevels[1].levelIDs[2]"},
+        // The main screen reads one case per offer card, card 0 included.
+        BrokenContent{"PredefinedShortOfACard", kAssets, "/predefinedNewLevels/0/levelIDs", json({0, 1, 2}),
+                      kAssets, "predefinedNewLevels[0].levelIDs"},
+        BrokenContent{"OldPredefinedShortOfACard", kAssets, "/predefinedLevels/1/levelIDs", json({1, 2, 0}),
+                      kAssets, "predefinedLevels[1].levelIDs"},
         BrokenContent{"UnknownMinigameKind", kBankJob, "/minigames/0/kind", json("Sudoku"), kBankJob,
                       "minigames[0].kind"},
         BrokenContent{"MissingMinigamePicture", kBankJob, "/minigames/0/settings/realData",
