@@ -9,11 +9,25 @@ namespace {
 
 constexpr std::size_t kOfferCardCount = 4;
 
+// Case files obey the same rule as pictures: a content pack never reaches
+// outside its own folder.
+void CheckCasePath(const ContentReader& r, const std::string& field, const std::string& relativePath) {
+  const std::filesystem::path relative(relativePath);
+  if (relativePath.empty()) r.Fail(field, "empty case file path");
+  if (relative.is_absolute()) r.Fail(field, "case file path must be relative to the assets folder");
+  for (const auto& part : relative) {
+    if (part == "..") r.Fail(field, "case file path must stay inside the assets folder");
+  }
+}
+
 std::vector<CaseTemplate> ReadCaseList(const ContentReader& r, std::string_view name) {
   std::vector<std::string> files;
   r.Read(name, files);
   std::vector<CaseTemplate> cases;
-  for (const auto& file : files) cases.push_back(CaseTemplate::LoadFromFile(r.AssetsRoot(), file));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    CheckCasePath(r, std::string(name) + "[" + std::to_string(i) + "]", files[i]);
+    cases.push_back(CaseTemplate::LoadFromFile(r.AssetsRoot(), files[i]));
+  }
   return cases;
 }
 
@@ -139,6 +153,7 @@ GameAssets GameAssets::LoadFromFile(const std::filesystem::path& assetsRoot,
   if (r.Has("testLevel") && !r.Node().at("testLevel").is_null()) {
     std::string file;
     r.Read("testLevel", file);
+    CheckCasePath(r, "testLevel", file);
     assets.testLevel = CaseTemplate::LoadFromFile(assetsRoot, file);
   }
   r.Read("selectLevelInOrder", assets.selectLevelInOrder);

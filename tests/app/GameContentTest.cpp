@@ -156,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "faceSprites[0]"},
         BrokenContent{"MissingCaseFile", kAssets, "/vipLevels/0", json("cases/vip/none.json"),
                       "cases/vip/none.json", ""},
+        BrokenContent{"CaseFileOutsideAssets", kAssets, "/vipLevels/0",
+                      json(std::string(CASEFILE_ASSETS_DIR) + "/cases/vip/mayors_gala.json"), kAssets,
+                      "vipLevels[0]"},
+        BrokenContent{"CaseFileAboveAssets", kAssets, "/secretLevels/0",
+                      json("../" + fs::path(CASEFILE_ASSETS_DIR).filename().string() +
+                           "/cases/secret/midnight_train.json"),
+                      kAssets, "secretLevels[0]"},
+        BrokenContent{"TestLevelOutsideAssets", kAssets, "/testLevel",
+                      json(std::string(CASEFILE_ASSETS_DIR) + "/cases/vip/mayors_gala.json"), kAssets,
+                      "testLevel"},
         BrokenContent{"PredefinedBeyondList", kAssets, "/predefinedNewLevels/1/levelIDs/2", json(17), kAssets,
                       "predefinedNewLevels[1].levelIDs[2]"},
         // The main screen reads one case per offer card, card 0 included.
