@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -7,11 +8,19 @@
 #include <ranges>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "util/CircularLinkedListNode.h"
 
 namespace Vantor::Utils {
+
+// Items to fill a list from. Another list is not one: that is a copy, which
+// keeps the list's comparer.
+template <typename R, typename T>
+concept CircularLinkedListSource =
+    std::ranges::input_range<R> && std::convertible_to<std::ranges::range_reference_t<R>, T> &&
+    !std::same_as<std::remove_cvref_t<R>, CircularLinkedList<T>>;
 
 // A doubly linked ring: the tail links forward to the head and the head back to
 // the tail, so walking never falls off an end. The face-assembly minigame keeps
@@ -33,8 +42,7 @@ class CircularLinkedList {
   explicit CircularLinkedList(Comparer comparer) : m_comparer(std::move(comparer)) {
     if (!m_comparer) throw std::invalid_argument("comparer");
   }
-  template <std::ranges::input_range R>
-  requires std::convertible_to<std::ranges::range_reference_t<R>, T>
+  template <CircularLinkedListSource<T> R>
   explicit CircularLinkedList(R&& collection) : CircularLinkedList() {
     for (auto&& item : collection) AddLast(item);
   }

@@ -156,6 +156,8 @@ TEST(CircularLinkedList, ComparerDecidesEquality) {
   CircularLinkedList<std::string> list(std::vector<std::string>{"Knife", "Gun"}, sameLetters);
   EXPECT_TRUE(list.Contains("GUN"));
   EXPECT_EQ(list.Find("knife"), list.First());
+  CircularLinkedList<std::string> copy(list);  // from a non-const list
+  EXPECT_TRUE(copy.Contains("GUN")) << "a copy keeps the comparer";
   EXPECT_THROW(CircularLinkedList<int>(CircularLinkedList<int>::Comparer{}), std::invalid_argument);
 }
 
