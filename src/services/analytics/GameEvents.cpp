@@ -1,5 +1,6 @@
 #include "services/analytics/GameEvents.h"
 
+#include <limits>
 #include <memory>
 
 #include "services/analytics/AnalyticsCenter.h"
@@ -44,6 +45,10 @@ std::string StripParentheses(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+// Counters come back from stored text, which may hold anything up to the top
+// of the range: counting stops there instead of wrapping to negative.
+int CountUp(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
+
 }  // namespace
 
 void GameEvents::SetReachability(const platform::IReachability* reachability) {
@@ -69,7 +74,7 @@ void GameEvents::Init() {
   }
   const GameEventCounters read = GameEventCounters::FromJSON(*stored);
   if (read.sessionCount) {
-    state.sessionCount = *read.sessionCount + 1;
+    state.sessionCount = CountUp(*read.sessionCount);
     SessionCountEvent();
   }
   state.counters->numberOfRetry = read.numberOfRetry;
@@ -109,7 +114,8 @@ void GameEvents::EndGame(COMPLETION_STATUS status, float score, const std::strin
   const AnalyticsParameters modeAndLevel{{"mode", mode}, {"level", level}};
   auto cleared = counters.lastStageCleared.try_emplace(mode, -1).first;
   if (cleared->second < level) {
-    const int attempts = ++counters.numberOfAttempt[mode];
+    int& attempts = counters.numberOfAttempt[mode];
+    attempts = CountUp(attempts);
     Send(GAME_ATTEMPT, static_cast<float>(attempts), modeAndLevel);
     if (status == COMPLETION_STATUS::COMPLETE) {
       Send(GAME_REACHED, 1.0f, modeAndLevel);
@@ -117,7 +123,8 @@ void GameEvents::EndGame(COMPLETION_STATUS status, float score, const std::strin
       counters.numberOfAttempt[mode] = 0;
     }
   } else {
-    ++counters.numberOfRetry[mode + std::to_string(level)];
+    int& retries = counters.numberOfRetry[mode + std::to_string(level)];
+    retries = CountUp(retries);
     Send(GAME_RETRY, 1.0f, modeAndLevel);
   }
   Save();

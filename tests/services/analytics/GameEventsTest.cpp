@@ -117,6 +117,27 @@ TEST_F(GameEventsTest, LevelClearedOnTheThirdTryCountsAttemptsThenReplaysCountAs
   EXPECT_EQ(AnalyticsParameters::ToText(*last[1].parameters.Find("status")), "COMPLETE");
 }
 
+// Stored counters are outside input: one at the top of the int range stays there.
+TEST_F(GameEventsTest, CountersStoredAtTheTopOfTheRangeStayThereWhenCountedUp) {
+  const auto top =
+      JSON::Parse(R"({"numberOfRetries":{"classic0":2147483647},"lastStageCleared":{"classic":0},)"
+                  R"("numberOfAttempt":{"classic":2147483647},"sessionCount":2147483647})");
+  ASSERT_TRUE(top);
+  Orlumi::Services::DevTools::Cache::DataCache::CacheJSONObject(GameEvents::EVENTS_CACHEKEY, *top);
+  NewRun();
+  GameEvents::Init();
+  EXPECT_EQ(GameEvents::SessionCount(), 2147483647);
+  Take();
+  PlayLevel("classic", 1, COMPLETION_STATUS::FAIL);
+  PlayLevel("classic", 0, COMPLETION_STATUS::COMPLETE);
+  Take();
+  const auto stored = JSON::Parse(store.GetString(GameEvents::EVENTS_CACHEKEY));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(JSON::ToText((*stored)["data"][0]),
+            R"({"numberOfRetries":{"classic0":2147483647},"lastStageCleared":{"classic":0},)"
+            R"("numberOfAttempt":{"classic":2147483647},"sessionCount":2147483647})");
+}
+
 TEST_F(GameEventsTest, SecondMenuClosesTheFirstWithTheTimeItStayedOpen) {
   GameEvents::OpenMenu("MainPanel");
   host.RunFor(1.5, 0.25);
