@@ -20,6 +20,12 @@ std::string IndexPath(const std::string& base, std::size_t index) {
   return base + "[" + std::to_string(index) + "]";
 }
 
+// A double beyond float's range has no float value (the conversion is undefined).
+bool FitsFloat(const json& value) {
+  const double number = value.get<double>();
+  return number >= -std::numeric_limits<float>::max() && number <= std::numeric_limits<float>::max();
+}
+
 }  // namespace
 
 json ContentReader::ParseFile(const std::filesystem::path& file, const std::string& displayName) {
@@ -115,6 +121,7 @@ void ContentReader::Read(std::string_view name, float& out) const {
   const json* value = Find(name);
   if (value == nullptr) return;
   if (!value->is_number()) Fail(name, "expected a number, found " + TypeName(*value));
+  if (!FitsFloat(*value)) Fail(name, "number out of range");
   out = value->get<float>();
 }
 
@@ -131,6 +138,7 @@ void ContentReader::Read(std::string_view name, engine::Vec2& out) const {
   if (!value->is_array() || value->size() != 2) Fail(name, "expected [x, y]");
   for (std::size_t i = 0; i < 2; ++i) {
     if (!(*value)[i].is_number()) Fail(IndexPath(std::string(name), i), "expected a number");
+    if (!FitsFloat((*value)[i])) Fail(IndexPath(std::string(name), i), "number out of range");
     out[static_cast<int>(i)] = (*value)[i].get<float>();
   }
 }
@@ -141,6 +149,7 @@ void ContentReader::Read(std::string_view name, engine::Vec3& out) const {
   if (!value->is_array() || value->size() != 3) Fail(name, "expected [x, y, z]");
   for (std::size_t i = 0; i < 3; ++i) {
     if (!(*value)[i].is_number()) Fail(IndexPath(std::string(name), i), "expected a number");
+    if (!FitsFloat((*value)[i])) Fail(IndexPath(std::string(name), i), "number out of range");
     out[static_cast<int>(i)] = (*value)[i].get<float>();
   }
 }
