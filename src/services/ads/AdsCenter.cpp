@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -220,7 +221,9 @@ bool AdsCenter::ShouldPlayInterstitial() {
   if (!m_provider) return false;
   const double elapsed = RealTimeNow() - m_lastTimeInterstitial;
   if (elapsed < m_minDelayBetweenInterstitial) return false;
-  if (!(elapsed > m_maxDelayBetweenInterstitial) && !(m_nbGamesCount + 1 >= m_nbGamesBetweenInterstitial)) {
+  // Wide arithmetic: the count comes back from stored text and may sit at the top of the range.
+  const bool enoughGames = static_cast<std::int64_t>(m_nbGamesCount) + 1 >= m_nbGamesBetweenInterstitial;
+  if (!(elapsed > m_maxDelayBetweenInterstitial) && !enoughGames) {
     return false;
   }
   // Due even without an ad ready: the display step tries to load one.
@@ -230,7 +233,7 @@ bool AdsCenter::ShouldPlayInterstitial() {
 
 Promise<bool> AdsCenter::DisplayEndGameInterstitial() {
   const bool due = ShouldPlayInterstitial();
-  SetNbGamesCount(m_nbGamesCount + 1);
+  SetNbGamesCount(m_nbGamesCount < INT_MAX ? m_nbGamesCount + 1 : INT_MAX);
   if (!due) return Promise<bool>::Resolved(false);
   return DisplayInterstitial(AD_LOCATION::END_GAMES);
 }

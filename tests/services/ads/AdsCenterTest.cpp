@@ -162,6 +162,23 @@ TEST_F(AdsCenterTest, GameCountSurvivesARestart) {
   EXPECT_EQ(Center().NbGamesCount(), 2);
 }
 
+// The stored count is outside input: one at the top of the int range still counts as many games.
+TEST_F(AdsCenterTest, GameCountStoredAtTheTopOfTheRangeStaysDueAndDoesNotWrap) {
+  DataCache::CacheValue(AdsCenter::NbGamesCountKey, 2147483647, -1,
+                        Orlumi::Services::DevTools::Cache::TIME_UNIT::Milliseconds, true);
+  sdk.interstitialReady = true;
+  sdk.rewardedAvailable = true;
+  AdsCenter::Init(30, 60, 5, false, "a", "b");
+  host.RunFor(31.0);
+  EXPECT_TRUE(Center().ShouldPlayInterstitial()) << "past the minimum delay and far past 5 games";
+  Center().SetMinDelayBetweenInterstitial(90);
+  auto shown = Watch(Center().DisplayEndGameInterstitial());
+  ASSERT_TRUE(shown->value);
+  EXPECT_FALSE(*shown->value);
+  EXPECT_EQ(Center().NbGamesCount(), 2147483647);
+  EXPECT_EQ(DataCache::GetValue(AdsCenter::NbGamesCountKey, -5), 2147483647);
+}
+
 TEST_F(AdsCenterTest, FirstAdsEnabledMakesTheFirstInterstitialDueAtOnce) {
   sdk.interstitialReady = true;
   sdk.rewardedAvailable = true;
