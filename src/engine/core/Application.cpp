@@ -206,7 +206,11 @@ void Application::AdvanceClocks() {
   const double measured =
       static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   m_lastCounter = now;
-  Time::BeginFrame(m_settings.fixedDeltaTime ? *m_settings.fixedDeltaTime : measured);
+  if (m_settings.fixedDeltaTime) {
+    Time::BeginFrame(*m_settings.fixedDeltaTime, false);
+    return;
+  }
+  Time::BeginFrame(measured);
 }
 
 void Application::RunFixedSteps() {

@@ -53,8 +53,9 @@ void Time::SetVSync(bool enabled) { g_clocks.vSync = enabled; }
 
 void Time::Reset() { g_clocks = Clocks{}; }
 
-void Time::BeginFrame(double unscaledSeconds) {
-  const double dt = std::clamp(unscaledSeconds, 0.0, static_cast<double>(kMaximumDeltaTime));
+void Time::BeginFrame(double unscaledSeconds, bool capStalls) {
+  const double cap = capStalls ? static_cast<double>(kMaximumDeltaTime) : std::max(0.0, unscaledSeconds);
+  const double dt = std::clamp(unscaledSeconds, 0.0, cap);
   g_clocks.realtime += std::max(0.0, unscaledSeconds);
   g_clocks.unscaledDeltaTime = dt;
   g_clocks.unscaledTime += dt;

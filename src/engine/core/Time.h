@@ -42,8 +42,9 @@ class Time {
 
   // ---- driven by the Application ----
   static void Reset();
-  // Starts frame N+1, `unscaledSeconds` after the previous one.
-  static void BeginFrame(double unscaledSeconds);
+  // Starts frame N+1, `unscaledSeconds` after the previous one. A fixed frame
+  // time is chosen, not a stall, so it is not capped.
+  static void BeginFrame(double unscaledSeconds, bool capStalls = true);
   // Real time moves on its own between frames while paused.
   static void AddRealTime(double seconds);
   static void SetInFixedStep(bool inFixedStep);

@@ -83,6 +83,16 @@ TEST_F(ApplicationTest, FixedStepsFollowGameTimeAndTheClocksAdvanceByTheFixedFra
   EXPECT_NEAR(engine::Time::UnscaledTime(), 6.0 / 60.0, 1e-9);
 }
 
+TEST(ApplicationFixedFrameTest, AFixedFrameTimeLongerThanTheStallCapIsKeptWhole) {
+  // A slow-motion capture with --fixed-dt 0.5 is not a stall: every clock moves by 0.5.
+  harness::HeadlessHarness slow(harness::HeadlessHarness::Options{0.5, {540, 960}, 60});
+  slow.RunFrames(2);
+  EXPECT_NEAR(engine::Time::GameTime(), 1.0, 1e-9);
+  EXPECT_NEAR(engine::Time::UnscaledTime(), 1.0, 1e-9);
+  EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 1.0, 1e-9);
+  EXPECT_NEAR(engine::Time::DeltaTime(), 0.5f, 1e-6f);
+}
+
 TEST_F(ApplicationTest, BackgroundAndCloseReachEveryComponent) {
   engine::GameObject::Create("probe").AddComponent<PhaseProbe>();
   h.RunFrames(1);
