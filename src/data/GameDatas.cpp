@@ -50,11 +50,13 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> record) {
                                  m_assets.secretLevels.size());
     if (SavedDatas::SaveDatas(m_savedDatas, path())) ++m_fileWriteCount;
   } else {
-    const bool existed = std::filesystem::exists(path());
+    // Never throws: a folder we may not read must not stop the game at start.
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path(), ignored);
     m_savedDatas = SavedDatas::LoadDatas(path(), m_assets.famousLevels.size(), m_assets.vipLevels.size(),
                                          m_assets.secretLevels.size(), m_clock.UtcNowSeconds());
     // A good file is written back by the load itself.
-    if (existed && std::filesystem::exists(path())) ++m_fileWriteCount;
+    if (existed && std::filesystem::exists(path(), ignored)) ++m_fileWriteCount;
   }
   onLoadComplete.Invoke();
 }
