@@ -23,6 +23,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   m_controller = std::move(controller);
   m_values.clear();
   m_state = -1;
+  ++m_entries;  // a new controller is a new state too: whatever was playing stops here
   if (!m_controller) return;
   for (const auto& parameter : m_controller->Parameters()) m_values.push_back(parameter.defaultValue);
   if (IsActiveAndEnabled()) Enter(m_controller->FindState(m_controller->DefaultState()));
@@ -191,7 +192,9 @@ void Animator::ApplyTrack(std::size_t index, float time) {
 // ---- events ----
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {
-  const auto& clip = m_controller->States()[static_cast<std::size_t>(m_state)].clip;
+  // Held, not referenced: a handler may replace the controller that owns it.
+  const std::shared_ptr<const AnimationClip> clip =
+      m_controller->States()[static_cast<std::size_t>(m_state)].clip;
   if (!clip || clip->Events().empty()) return;
   const float length = clip->Length();
   const std::uint64_t entry = m_entries;

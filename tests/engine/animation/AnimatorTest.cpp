@@ -153,6 +153,36 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesChangeNothing) {
   EXPECT_EQ(m_animator->StateTime(), 0.0f);
 }
 
+// Answers "Tick" by handing the animator a new controller, as a minigame
+// switching a prop to its broken look might.
+class Swapper : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  std::shared_ptr<AnimatorController> next;
+
+ protected:
+  void Awake() override {
+    RegisterAnimationEvent("Tick", [this](const AnimationEvent&) {
+      if (next) GetComponent<Animator>()->SetController(std::move(next));
+    });
+  }
+};
+
+TEST_F(AnimatorTest, AHandlerMayReplaceTheControllerWhoseEventIsBeingCalled) {
+  // The swapper hears the event first, so the drawer hears it from a clip whose
+  // controller the animator no longer holds.
+  auto& object = GameObject::Create("prop");
+  auto& swapper = object.AddComponent<Swapper>();
+  object.AddComponent<Drawer>(m_heard);
+  auto& animator = object.AddComponent<Animator>();
+  animator.SetController(DrawerController());
+  swapper.next = DrawerController();
+  m_animator->SetBool("Locked", true);  // the fixture's drawer stays quiet
+  m_harness.RunFrames(2);               // the tick at 0.5 s
+  EXPECT_EQ(m_heard, std::vector<std::string>{"Tick"});
+  EXPECT_TRUE(animator.IsInState("Closed"));
+  EXPECT_EQ(animator.StateTime(), 0.0f) << "the new controller starts from its default state";
+}
+
 TEST(AnimatorController, ValidationNamesWhatIsMissing) {
   auto clip = std::make_shared<AnimationClip>("idle");
   struct Case {
