@@ -115,12 +115,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   const std::size_t count = m_pool.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenState& state = *m_pool[i];
-    if (!state.inUse || state.killed || state.parent >= 0 || state.paused) continue;
+    if (!state.inUse || state.killed || state.parent >= 0) continue;
     const int index = static_cast<int>(i);
+    // Paused ones too: nothing could find them again once their target is gone.
     if (LostTarget(state)) {
       KillIndex(index, false);
       continue;
     }
+    if (state.paused) continue;
     const float dt = state.unscaledTime ? unscaledDeltaTime : deltaTime;
     if (dt <= 0.0f) continue;
     Render(index, state.position + dt);

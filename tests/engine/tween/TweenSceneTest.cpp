@@ -120,10 +120,13 @@ TEST_F(TweenSceneTest, DestroyingTheTargetEndsItsTweensWithoutCallbacks) {
   Tween::Move(kept.GetTransform(), {5, 0, 0}, 1.0f).OnComplete([&] { calls.push_back("kept"); });
   m_harness.RunFrames(2);
   calls.clear();
+  auto held = Tween::Scale(doomed.GetTransform(), 2.0f, 1.0f).Pause();  // paused: still bound
   doomed.Destroy();
   m_harness.RunSeconds(1.0);
   EXPECT_FALSE(move.IsActive());
   EXPECT_FALSE(tint.IsActive());
+  EXPECT_FALSE(held.IsActive()) << "a paused tween goes with its target too";
+  EXPECT_EQ(m_tweens.ActiveCount(), 0);
   EXPECT_EQ(calls, std::vector<std::string>{"kept"});
 }
 
