@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -83,7 +84,8 @@ class SceneSingleton : public platform::IHostObjectListener {
     std::recursive_mutex mutex;  // T's constructor registers itself while Instance holds the lock
     SceneSingleton* instance = nullptr;
     std::vector<SceneSingleton*> live;
-    bool applicationIsQuitting = false;
+    // Read before the lock by any thread that asks for the instance.
+    std::atomic<bool> applicationIsQuitting{false};
     std::unique_ptr<T> owned;
   };
 
