@@ -1,6 +1,7 @@
 #include "app/MainBackdrop.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -58,13 +59,18 @@ void MainBackdrop::Start() {
     m_canvas->SetScreenSize(
         {static_cast<float>(renderer.ScreenWidth()), static_cast<float>(renderer.ScreenHeight())});
   }
-  const float rasterScale = m_assets != nullptr ? m_assets->RasterScale() : 1.0f;
-  const int pixelWidth = static_cast<int>(std::lround(m_canvas->CanvasSize().x * rasterScale));
-  std::optional<engine::Sprite> picture = ScenePicture::TryLoad(m_assets, kPicture, pixelWidth);
+  std::optional<engine::Sprite> picture = ScenePicture::TryLoad(m_assets, kPicture);
   m_hasPicture = picture.has_value();
   if (!m_hasPicture) return;
   const engine::Rect pixels = picture->PixelRect();
   m_aspect = pixels.height > 0 ? pixels.width / pixels.height : 0.0f;
+  // Its shape known, the picture is rasterised again at the size it covers
+  // the screen with, when that differs: scaled on screen it would blur.
+  const float shownWidth = CoverSize(m_canvas->CanvasSize(), m_aspect).x * m_canvas->ScaleFactor();
+  const int pixelWidth = static_cast<int>(std::lround(shownWidth));
+  if (std::abs(pixelWidth - static_cast<int>(pixels.width)) > 1) {
+    if (auto sharper = ScenePicture::TryLoad(m_assets, kPicture, pixelWidth)) picture = std::move(sharper);
+  }
   m_picture->SetSprite(std::move(*picture));
   m_picture->SetEnabled(true);
   Fit();

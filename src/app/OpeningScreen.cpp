@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,7 @@ void OpeningScreen::Awake() {
 }
 
 void OpeningScreen::Start() {
+  FitToScreen();
   // Loaded as the screen first shows rather than when the scene is built: the
   // rasterisation then knows the screen it is for.
   ShowLogo();
@@ -158,9 +160,26 @@ void OpeningScreen::BuildCover(engine::Transform& root) {
   m_cover->SetRaycastTarget(false);
 }
 
+void OpeningScreen::FitToScreen() {
+  auto* canvas = GetComponent<engine::ui::Canvas>();
+  engine::RenderSystem* rendering = engine::RenderSystem::Current();
+  if (rendering == nullptr) return;
+  const engine::Renderer2D& renderer = rendering->Renderer();
+  const Vec2 screen{static_cast<float>(renderer.ScreenWidth()), static_cast<float>(renderer.ScreenHeight())};
+  canvas->SetScreenSize(screen);
+  // The screen is a column: on phones taller than the reference it keeps the
+  // full width and gains height; on squatter windows it keeps the full height,
+  // so the logo, the title and the bar never crowd each other.
+  const Vec2 reference = canvas->ReferenceResolution();
+  const bool squatter = screen.y > 0 && screen.x / screen.y > reference.x / reference.y;
+  canvas->SetMatchWidthOrHeight(squatter ? 1.0f : 0.0f);
+}
+
 void OpeningScreen::ShowLogo() {
-  const float rasterScale = m_assets != nullptr ? m_assets->RasterScale() : 1.0f;
-  const int pixelWidth = static_cast<int>(std::lround(kLogoSize.x * rasterScale));
+  // Rasterised at the pixel size it is shown at: a picture scaled down on
+  // screen would come out jagged.
+  auto* canvas = GetComponent<engine::ui::Canvas>();
+  const int pixelWidth = static_cast<int>(std::lround(kLogoSize.x * canvas->ScaleFactor()));
   std::optional<engine::Sprite> logo = ScenePicture::TryLoad(m_assets, kLogoPicture, pixelWidth);
   m_hasLogo = logo.has_value();
   if (!m_hasLogo) return;

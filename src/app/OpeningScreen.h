@@ -59,6 +59,7 @@ class OpeningScreen : public engine::Component {
   void BuildTitle(engine::Transform& root);
   void BuildLoadingBar(engine::Transform& root);
   void BuildCover(engine::Transform& root);
+  void FitToScreen();
   void ShowLogo();
 
   engine::AssetManager* m_assets;
