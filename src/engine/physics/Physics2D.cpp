@@ -94,10 +94,13 @@ struct Physics2D::World {
     std::uint64_t version = 0;
   };
   // A trigger contact, keyed by the two colliders' ids (smaller first) so the
-  // calls come in the same order on every run.
+  // calls come in the same order on every run. Each side hears of its end
+  // only if it heard of its start: a handler may end a contact whose enter
+  // is still waiting to be told.
   struct Pair {
     std::uint64_t first, second;
     Handle<Collider2D> a, b;
+    bool toldA = false, toldB = false;
     bool operator<(const Pair& other) const {
       return std::tie(first, second) < std::tie(other.first, other.second);
     }
@@ -108,6 +111,11 @@ struct Physics2D::World {
   std::vector<BodyEntry> bodies;
   std::vector<ColliderEntry> colliders;
   std::vector<Pair> pairs;  // sorted
+
+  Pair* FindPair(const Pair& key) {
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), key);
+    return it != pairs.end() && *it == key ? &*it : nullptr;
+  }
 
   BodyEntry* FindBody(const Rigidbody2D& rigidbody) {
     for (auto& entry : bodies) {
@@ -325,23 +333,34 @@ void Physics2D::Step(float deltaTime) {
                       std::back_inserter(exits));
   std::set_difference(current.begin(), current.end(), m_world->pairs.begin(), m_world->pairs.end(),
                       std::back_inserter(enters));
+  for (auto& pair : current) {
+    if (const World::Pair* old = m_world->FindPair(pair)) {
+      pair.toldA = old->toldA;
+      pair.toldB = old->toldB;
+    }
+  }
   m_world->pairs = std::move(current);
 
   for (const auto& pair : exits) {
     Collider2D* a = pair.a.Get();
     Collider2D* b = pair.b.Get();
     if (a == nullptr || b == nullptr) continue;
-    TellObject(a->GetGameObject(), *b, false);
-    TellObject(b->GetGameObject(), *a, false);
+    if (pair.toldA) TellObject(a->GetGameObject(), *b, false);
+    if (pair.toldB) TellObject(b->GetGameObject(), *a, false);
   }
   for (const auto& pair : enters) {
-    // A handler may have disabled one of them meanwhile (its exit then ran).
-    if (!std::binary_search(m_world->pairs.begin(), m_world->pairs.end(), pair)) continue;
+    // A handler may have disabled one of them meanwhile (its exit then ran),
+    // which also moves the live pairs: look the contact up again each time.
+    World::Pair* live = m_world->FindPair(pair);
+    if (live == nullptr) continue;
     Collider2D* a = pair.a.Get();
     Collider2D* b = pair.b.Get();
     if (a == nullptr || b == nullptr) continue;
+    live->toldA = true;
     TellObject(a->GetGameObject(), *b, true);
-    if (!std::binary_search(m_world->pairs.begin(), m_world->pairs.end(), pair)) continue;
+    live = m_world->FindPair(pair);
+    if (live == nullptr) continue;
+    live->toldB = true;
     TellObject(b->GetGameObject(), *a, true);
   }
 }
@@ -416,10 +435,11 @@ void Physics2D::RemoveCollider(Collider2D& collider, bool notify) {
   });
   if (!notify) return;
   for (const auto& pair : ended) {
-    Collider2D* other = pair.first == collider.Id() ? pair.b.Get() : pair.a.Get();
+    const bool isFirst = pair.first == collider.Id();
+    Collider2D* other = isFirst ? pair.b.Get() : pair.a.Get();
     if (other == nullptr) continue;
-    TellObject(other->GetGameObject(), collider, false);
-    TellObject(collider.GetGameObject(), *other, false);
+    if (isFirst ? pair.toldB : pair.toldA) TellObject(other->GetGameObject(), collider, false);
+    if (isFirst ? pair.toldA : pair.toldB) TellObject(collider.GetGameObject(), *other, false);
   }
 }
 

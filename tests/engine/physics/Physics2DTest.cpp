@@ -176,3 +176,34 @@ TEST_F(Physics2DTest, ChildCollidersRideOnTheParentBody) {
   EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), &wheelCollider);
   EXPECT_EQ(wheelCollider.AttachedRigidbody(), cart.GetComponent<Rigidbody2D>());
 }
+
+TEST_F(Physics2DTest, AContactEndedBeforeItsEnterWasToldGetsNoExit) {
+  // The zone's handler switches off the second lens while the first one's
+  // enter is being told: the second lens's contact began in the same step
+  // but nobody has heard of it yet, so nobody may hear it end.
+  class Closer : public Component {
+   public:
+    Collider2D* toClose = nullptr;
+    void OnTriggerEnter2D(Collider2D& /*other*/) override {
+      if (toClose != nullptr) toClose->SetEnabled(false);
+      toClose = nullptr;
+    }
+  };
+  auto& zone = Object("zone", {0, 0});
+  zone.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+  auto& closer = zone.AddComponent<Closer>();
+  auto& zoneLog = zone.AddComponent<TriggerLog>();
+  auto& first = Object("first", {5, 0});
+  first.AddComponent<CircleCollider2D>();
+  auto& firstLog = first.AddComponent<TriggerLog>();
+  auto& second = Object("second", {-5, 0});
+  closer.toClose = &second.AddComponent<CircleCollider2D>();
+  auto& secondLog = second.AddComponent<TriggerLog>();
+
+  first.GetTransform().SetPosition({0.2f, 0, 0});
+  second.GetTransform().SetPosition({-0.2f, 0, 0});
+  Steps(2);
+  EXPECT_EQ(zoneLog.calls, std::vector<std::string>{"enter first"});
+  EXPECT_EQ(firstLog.calls, std::vector<std::string>{"enter zone"});
+  EXPECT_TRUE(secondLog.calls.empty());
+}
