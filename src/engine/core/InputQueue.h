@@ -28,6 +28,10 @@ class InputQueue {
   // The current frame's events.
   std::span<const InputEvent> FrameEvents() const { return m_frame; }
 
+  // Forgets the platform events not yet delivered (the pump does this while
+  // the game is away); injected ones stay.
+  void DropPlatform() { m_platform.clear(); }
+
   // Driven by the Application at the start of frame `frame`.
   void BeginFrame(std::uint64_t frame);
   void Clear();

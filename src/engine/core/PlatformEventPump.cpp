@@ -67,6 +67,7 @@ void PlatformEventPump::SetWindow(std::uint32_t windowId, IVec2 pixelSize, Vec2 
 
 PlatformEventPump::Signals PlatformEventPump::Poll(InputQueue& queue) {
   Signals signals;
+  const bool wasPaused = m_paused;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -76,22 +77,22 @@ PlatformEventPump::Signals PlatformEventPump::Poll(InputQueue& queue) {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND:
-        signals.pause = true;
+        SignalPause(true, wasPaused, signals, queue);
         break;
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND:
-        signals.pause = false;
+        SignalPause(false, wasPaused, signals, queue);
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
-            signals.pause = true;
+            SignalPause(true, wasPaused, signals, queue);
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_MAXIMIZED:
-            signals.pause = false;
+            SignalPause(false, wasPaused, signals, queue);
             break;
           case SDL_WINDOWEVENT_CLOSE:
             signals.quit = true;
@@ -160,7 +161,24 @@ PlatformEventPump::Signals PlatformEventPump::Poll(InputQueue& queue) {
         break;
     }
   }
+  if (m_paused) ForgetInputWhileAway(queue);
   return signals;
+}
+
+void PlatformEventPump::SignalPause(bool paused, bool wasPaused, Signals& signals, InputQueue& queue) {
+  signals.pause = paused;
+  // Coming back: what arrived while away belongs to touches that are over.
+  // A pause and return within one batch never pauses the game, so it keeps
+  // its input.
+  if (!paused && m_paused && wasPaused) ForgetInputWhileAway(queue);
+  m_paused = paused;
+}
+
+void PlatformEventPump::ForgetInputWhileAway(InputQueue& queue) {
+  // The game forgets its held pointers when it goes away; the releases of
+  // these fingers may never come, so their events and numbers go too.
+  queue.DropPlatform();
+  m_fingerUsed.fill(false);
 }
 
 int PlatformEventPump::AcquireFinger(std::int64_t fingerId) {

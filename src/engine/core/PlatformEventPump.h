@@ -32,12 +32,15 @@ class PlatformEventPump {
   int AcquireFinger(std::int64_t fingerId);
   int FindFinger(std::int64_t fingerId) const;
   void ReleaseFinger(int index);
+  void SignalPause(bool paused, bool wasPaused, Signals& signals, InputQueue& queue);
+  void ForgetInputWhileAway(InputQueue& queue);
 
   std::uint32_t m_windowId = 0;
   IVec2 m_pixelSize{0, 0};
   Vec2 m_pixelsPerPoint{1.0f, 1.0f};
   std::array<std::int64_t, kMaxFingers> m_fingers{};
   std::array<bool, kMaxFingers> m_fingerUsed{};
+  bool m_paused = false;  // as the Application is after the last batch
 };
 
 }  // namespace engine

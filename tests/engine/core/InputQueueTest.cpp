@@ -68,6 +68,22 @@ TEST_F(InputQueueTest, EscapeAndAndroidBackAreBothTheBackKey) {
                                      InputEvent::KeyUp(KeyCode::Left)}));
 }
 
+TEST_F(InputQueueTest, TouchesFromBeforeTheBackgroundAreNotDeliveredOnReturn) {
+  // The finger lands in the frame the phone goes away; its release is lost
+  // in the background. On return it must not read as a finger still down,
+  // nor keep its pointer number.
+  Injector::PostFinger(Injector::FingerPhase::Down, 5, {0.25f, 0.25f});
+  Injector::PostLifecycle(Injector::Lifecycle::WillEnterBackground);
+  h.RunFrames(1);
+  Injector::PostFinger(Injector::FingerPhase::Down, 7, {0.25f, 0.25f});
+  h.RunFrames(1);
+  Injector::PostLifecycle(Injector::Lifecycle::DidEnterForeground);
+  Injector::PostFinger(Injector::FingerPhase::Down, 6, {0.5f, 0.5f});
+  h.RunFrames(1);
+  ASSERT_FALSE(h.App().IsPaused());
+  EXPECT_EQ(collector.events, (std::vector<InputEvent>{InputEvent::PointerDown(0, {270, 480})}));
+}
+
 TEST_F(InputQueueTest, AJournalSeesPlatformThenInjectedEventsAndMayReplaceThem) {
   struct Replayer : engine::IInputJournal {
     std::vector<InputEvent> seen;
