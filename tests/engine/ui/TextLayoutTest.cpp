@@ -76,7 +76,8 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
   EXPECT_FLOAT_EQ(line.y + line.height, 200.0f);
 
   settings.alignment = Alignment::MiddleCenter;
-  const auto& centred = Lay("Clue", settings).Lines()[0];
+  const TextLayout centredLayout = Lay("Clue", settings);
+  const auto& centred = centredLayout.Lines()[0];
   EXPECT_NEAR(centred.x * 2 + centred.width, 400.0f, 0.01f);
   EXPECT_NEAR(centred.y * 2 + centred.height, 200.0f, 0.01f);
 }
