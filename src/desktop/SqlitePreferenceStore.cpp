@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
@@ -184,7 +185,10 @@ float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue
   const auto it = m_values.find(key);
   if (it == m_values.end()) return defaultValue;
   const auto* value = std::get_if<double>(&it->second);
-  return value != nullptr ? static_cast<float>(*value) : defaultValue;
+  if (value == nullptr) return defaultValue;
+  // A real written by another tool may not fit a float; narrowing it would be undefined.
+  if (std::isfinite(*value) && std::fabs(*value) > std::numeric_limits<float>::max()) return defaultValue;
+  return static_cast<float>(*value);
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {

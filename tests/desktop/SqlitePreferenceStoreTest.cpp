@@ -164,8 +164,10 @@ TEST_F(SqlitePreferenceStoreTest, ValuesOfTheWrongTypeReadAsTheDefault) {
     store->SetString("string", "7");
     store->Save();
   }
-  // Values another tool left behind: a blob, a NULL, an integer too big for int.
-  Sql(DbPath(), "INSERT INTO prefs VALUES('blob', x'00ff'), ('null', NULL), ('huge', 9000000000)");
+  // Values another tool left behind: a blob, a NULL, an integer too big for int,
+  // a real too big for float.
+  Sql(DbPath(),
+      "INSERT INTO prefs VALUES('blob', x'00ff'), ('null', NULL), ('huge', 9000000000), ('vast', 1e300)");
   auto store = Open();
   struct Case {
     const char* key;
@@ -173,7 +175,8 @@ TEST_F(SqlitePreferenceStoreTest, ValuesOfTheWrongTypeReadAsTheDefault) {
   };
   for (const Case& c : {Case{"int", true, false, false}, Case{"float", false, true, false},
                         Case{"string", false, false, true}, Case{"blob", false, false, false},
-                        Case{"null", false, false, false}, Case{"huge", false, false, false}}) {
+                        Case{"null", false, false, false}, Case{"huge", false, false, false},
+                        Case{"vast", false, false, false}}) {
     SCOPED_TRACE(c.key);
     EXPECT_TRUE(store->HasKey(c.key));
     EXPECT_EQ(store->GetInt(c.key, -1) != -1, c.isInt);
