@@ -172,11 +172,11 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
     }
     it->second(options, flag, *inlineValue);
   }
-  if (options.recordInput && options.replayInput &&
-      std::filesystem::absolute(*options.recordInput).lexically_normal() ==
-          std::filesystem::absolute(*options.replayInput).lexically_normal()) {
-    // Recording would truncate the journal being replayed.
-    throw std::invalid_argument("--record-input and --replay-input name the same file");
+  if (options.recordInput && options.replayInput) {
+    // A run has one input journal: the replay would win and the asked-for
+    // recording would silently never be written (or, on the same file,
+    // truncate the journal being replayed).
+    throw std::invalid_argument("--record-input and --replay-input cannot be used together");
   }
   return options;
 }

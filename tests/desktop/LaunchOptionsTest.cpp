@@ -100,6 +100,7 @@ TEST(LaunchOptionsTest, RefusesUnknownFlagsAndBadValues) {
       {"--time-offset", "99999999999999999999"},
       {"--data-dir", ""},
       {"--record-input", "same.journal", "--replay-input", "./same.journal"},
+      {"--record-input", "new.journal", "--replay-input", "old.journal"},
   };
   for (const auto& args : refused) {
     std::string line;
