@@ -71,8 +71,9 @@ void Localization::SetLanguage(std::string_view language) {
   }
   // Load before switching so a broken table leaves the current one in use.
   TermTable terms = code == kFallbackLanguage ? m_fallbackTerms : TermTable::Load(path);
+  // Missing terms stay reported: English backs every table, so a term
+  // missing before the switch is missing after it too.
   m_terms = std::move(terms);
-  m_reportedMissing.clear();
   if (code == m_language) return;
   m_language = std::move(code);
   Log::Info("Localization - language is \"" + m_language + "\"");

@@ -81,6 +81,14 @@ TEST_F(TempTables, MissingTermIsEmptyAndWarnsOncePerTerm) {
   EXPECT_EQ(log.Count("missing term \"nope\""), 1);
   EXPECT_EQ(log.Count("missing term \"other\""), 1);
   EXPECT_EQ(log.Count("warning"), 2);
+
+  // English backs every language, so a term missing now stays missing after
+  // a switch: the settings screen re-applying the language must not warn again.
+  Write("fr.json", R"({"hello": "Bonjour"})");
+  loc.SetLanguage("en");
+  loc.SetLanguage("fr");
+  EXPECT_EQ(loc.Get("nope"), "");
+  EXPECT_EQ(log.Count("missing term \"nope\""), 1);
 }
 
 TEST_F(TempTables, UntranslatedTermFallsBackToEnglishAndUnknownLanguageToEnglishTable) {
