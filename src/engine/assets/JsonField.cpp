@@ -156,6 +156,14 @@ double JsonField::AsDouble() const {
   return m_node->get<double>();
 }
 
+float JsonField::AsFloat() const {
+  const double value = AsDouble();
+  // A double beyond float's range has no float value: the conversion would be undefined.
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+    Fail("number out of range");
+  return static_cast<float>(value);
+}
+
 Vec2 JsonField::AsVec2() const {
   if (IsArray()) {
     if (Size() != 2) Fail("expected [x, y]");
@@ -200,7 +208,8 @@ double JsonField::GetDouble(std::string_view key, double fallback) const {
 }
 
 float JsonField::GetFloat(std::string_view key, float fallback) const {
-  return static_cast<float>(GetDouble(key, fallback));
+  const auto field = Find(key);
+  return field ? field->AsFloat() : fallback;
 }
 
 }  // namespace engine

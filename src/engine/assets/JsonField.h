@@ -47,7 +47,8 @@ class JsonField {
   // An integer within [min, max].
   std::int64_t AsInt(std::int64_t min, std::int64_t max) const;
   double AsDouble() const;
-  float AsFloat() const { return static_cast<float>(AsDouble()); }
+  // A number within float's range.
+  float AsFloat() const;
   // [x, y] or {"x": .., "y": ..}.
   Vec2 AsVec2() const;
   // "#rrggbb", "#rrggbbaa", [r, g, b(, a)] in 0..1, or {"r":..,"g":..,"b":..(,"a":..)}.

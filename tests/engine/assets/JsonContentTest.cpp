@@ -4,8 +4,8 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/core/ContentError.h"
 #include "engine/assets/JsonContent.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 namespace {
@@ -14,6 +14,7 @@ constexpr const char* kCases = R"({
   "title": "Case book",
   "count": 3,
   "scale": 1.5,
+  "huge": 1e39,
   "tint": "#ff800080",
   "cases": [
     {"name": "Alley", "reward": 100},
@@ -70,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "assets/x.json: field 'count': expected integer in 5..9, found 3"},
                       BadField{"OptionalOfWrongKind", [](const JsonField& r) { r.GetBool("title", false); },
                                "assets/x.json: field 'title': expected boolean, found string"},
+                      BadField{"FloatBeyondRange", [](const JsonField& r) { r["huge"].AsFloat(); },
+                               "assets/x.json: field 'huge': number out of range"},
+                      BadField{"OptionalFloatBeyondRange",
+                               [](const JsonField& r) { r.GetFloat("huge", 1.0f); },
+                               "assets/x.json: field 'huge': number out of range"},
                       BadField{"BadColour", [](const JsonField& r) { r["title"].AsColor(); },
                                "assets/x.json: field 'title': expected colour \"#rrggbb\" or \"#rrggbbaa\""}),
     [](const auto& info) { return std::string(info.param.what); });
