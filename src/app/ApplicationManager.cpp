@@ -198,7 +198,9 @@ std::uint64_t ApplicationManager::GetFamousHardPrice() {
   return static_cast<std::uint64_t>(std::max(0, config().game.famousHardPrice));
 }
 std::uint64_t ApplicationManager::GetCurrentColdCaseCost() {
-  return static_cast<std::uint64_t>(std::max(0, datas().coldCaseFinishedCount() + 5));
+  // Widened first: a count read back at the top of the int range must not wrap to a free case.
+  const std::int64_t cost = static_cast<std::int64_t>(datas().coldCaseFinishedCount()) + 5;
+  return static_cast<std::uint64_t>(std::max<std::int64_t>(0, cost));
 }
 
 bool ApplicationManager::isAdsEnabled() {

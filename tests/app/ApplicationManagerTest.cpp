@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "app/RootRig.h"
 #include "data/SavedDatas.h"
@@ -72,6 +74,13 @@ TEST_F(ApplicationManagerTest, NoAdsStartWithoutNetwork) {
   StartRoot();
   EXPECT_TRUE(ads.calls.empty());
   EXPECT_FALSE(Ads::AdsCenter::IsInitialized());
+}
+
+TEST_F(ApplicationManagerTest, ColdCaseCostKeepsGrowingFromACountReadBackAtTheTopOfTheIntRange) {
+  StartRoot();
+  ApplicationManager::datas().SetColdCaseFinishedCount(std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(ApplicationManager::GetCurrentColdCaseCost(),
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) + 5u);
 }
 
 TEST(ApplicationManagerSegmentTest, SegmentNameDropsEverySpaceAndAddsNothingWithoutAGroup) {
