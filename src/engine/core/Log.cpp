@@ -57,6 +57,9 @@ void Log::Configure(Level level, const std::optional<std::filesystem::path>& fil
   }
   Logger()->flush();
   Logger() = MakeLogger(std::move(sinks));
+  // Engine code that logs through spdlog's free functions lands in the same
+  // sinks, at the same level, as everything else.
+  spdlog::set_default_logger(Logger());
 }
 
 void Log::SetLevel(Level level) {
