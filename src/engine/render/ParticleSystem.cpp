@@ -17,18 +17,25 @@ constexpr float kGravity = 9.81f;
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
 
-void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+// Scenes set a system up after adding it: playing waits for Start so the first cycle
+// uses the seed and the bursts it was given, not the defaults.
+void ParticleSystem::Awake() { m_autoPlayPending = true; }
+
+void ParticleSystem::Start() {
+  if (m_autoPlayPending && playOnAwake) Play();
+  m_autoPlayPending = false;
 }
 
 void ParticleSystem::Update() { Simulate(engine::Time::DeltaTime()); }
 
 void ParticleSystem::Play() {
+  m_autoPlayPending = false;
   if (!m_seeded) {
     m_random.seed(randomSeed);
     m_seeded = true;
   }
-  if (m_playing) return;
+  // A one-shot whose cycle has ended starts over.
+  if (IsEmitting()) return;
   m_playing = true;
   m_time = 0.0f;
   m_emitDebt = 0.0f;
@@ -36,7 +43,10 @@ void ParticleSystem::Play() {
   EmitBursts(-1.0f, 0.0f);
 }
 
-void ParticleSystem::Stop() { m_playing = false; }
+void ParticleSystem::Stop() {
+  m_autoPlayPending = false;
+  m_playing = false;
+}
 
 void ParticleSystem::Clear() { m_particles.clear(); }
 

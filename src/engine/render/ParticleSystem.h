@@ -86,6 +86,7 @@ class ParticleSystem : public ARenderer {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -97,6 +98,8 @@ class ParticleSystem : public ARenderer {
   std::mt19937 m_random;
   bool m_seeded = false;
   bool m_playing = false;
+  // Play on awake waits for Start, unless Play or Stop is called first.
+  bool m_autoPlayPending = false;
   float m_time = 0.0f;  // within the current cycle
   float m_emitDebt = 0.0f;
 };

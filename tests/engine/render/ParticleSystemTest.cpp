@@ -40,6 +40,34 @@ TEST_F(ParticleSystemTest, BurstsFireAtTheirTimesWithinTheMaximum) {
   EXPECT_EQ(particles.ParticleCount(), 12u);
 }
 
+// Scenes are built in code, so a system is set up after it is added: what plays on awake
+// is the system as set up (its seed, its opening burst), and a finished one-shot plays again.
+TEST_F(ParticleSystemTest, PlaysOnAwakeAsSetUpAndReplaysWhenFinished) {
+  ParticleSystem* systems[2];
+  for (int i = 0; i < 2; ++i) {
+    auto& particles = Create("confetti").AddComponent<ParticleSystem>();
+    particles.looping = false;
+    particles.duration = 1;
+    particles.rateOverTime = 0;
+    particles.startLifetime = 0.5f;
+    particles.randomSeed = 10u + static_cast<std::uint32_t>(i);
+    particles.bursts = {{0.0f, 6, 1, 0.0f}};
+    systems[i] = &particles;
+  }
+  m_scenes->RunUpdate();
+  ParticleSystem& first = *systems[0];
+  ASSERT_EQ(first.ParticleCount(), 6u) << "the opening burst fires";
+  ASSERT_EQ(systems[1]->ParticleCount(), 6u);
+  EXPECT_NE(first.Particles()[0].position, systems[1]->Particles()[0].position) << "each seed draws its own";
+
+  first.Simulate(2.0f);
+  EXPECT_EQ(first.ParticleCount(), 0u);
+  EXPECT_FALSE(first.IsEmitting());
+  first.Play();
+  EXPECT_EQ(first.ParticleCount(), 6u) << "a finished one-shot plays again";
+  EXPECT_TRUE(first.IsEmitting());
+}
+
 TEST_F(ParticleSystemTest, RateLifetimeGravityAndStopClear) {
   auto& particles = NewSystem();
   particles.rateOverTime = 10;
