@@ -209,7 +209,11 @@ void DesktopRuntime::CreateInput() {
   AddSystem(*m_physics, kPhysicsOrder);
   m_input = std::make_unique<engine::Input>();
   AddSystem(*m_input, kInputOrder);
-  if (m_journal) m_application->Input().SetJournal(m_journal.get());
+  if (!m_journal) return;
+  m_application->Input().SetJournal(m_journal.get());
+  // Window focus is not in the journal: a recorded run and its replay must
+  // not differ because one of them lost the focus.
+  m_input->SetFocusProbe({});
 }
 
 void DesktopRuntime::OpenJournal() {
