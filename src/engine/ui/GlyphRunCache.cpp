@@ -14,8 +14,7 @@ std::shared_ptr<Texture> GlyphRunCache::Get(Renderer2D& renderer, const Font& fo
     Clear();
     m_renderer = &renderer;
   }
-  Key key{font.Id(), pixelSize, bold, text};
-  auto found = m_entries.find(key);
+  auto found = m_entries.find(KeyView{font.Id(), pixelSize, bold, text});
   if (found != m_entries.end()) {
     m_ages.splice(m_ages.begin(), m_ages, found->second.age);
     if (found->second.texture && found->second.texture->IsValid()) return found->second.texture;
@@ -32,6 +31,7 @@ std::shared_ptr<Texture> GlyphRunCache::Get(Renderer2D& renderer, const Font& fo
     return nullptr;
   }
   texture->SetFilter(TextureFilter::Linear);
+  Key key{font.Id(), pixelSize, bold, text};
   m_ages.push_front(key);
   m_entries.emplace(std::move(key), Entry{texture, m_ages.begin()});
   while (m_entries.size() > m_capacity) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/Renderer2D.h"
@@ -30,6 +31,8 @@ class GlyphRunCache {
 
  private:
   using Key = std::tuple<std::uint32_t, int, bool, std::string>;
+  // Looks a run up without copying its text (the frame asks for every label each frame).
+  using KeyView = std::tuple<std::uint32_t, int, bool, std::string_view>;
   struct Entry {
     std::shared_ptr<Texture> texture;
     std::list<Key>::iterator age;
@@ -37,7 +40,7 @@ class GlyphRunCache {
 
   size_t m_capacity;
   Renderer2D* m_renderer = nullptr;
-  std::map<Key, Entry> m_entries;
+  std::map<Key, Entry, std::less<>> m_entries;
   std::list<Key> m_ages;  // most recent first
 };
 

@@ -38,10 +38,11 @@ TextLayout Text::BuildAt(const Font& font, float size, float pixelScale, Vec2 re
 
 const TextLayout& Text::Layout(float pixelScale, Vec2 rectSize) {
   const Font* font = m_font ? m_font.get() : DefaultFont().get();
-  LayoutKey key{m_text,   font,   m_fontSize, pixelScale, m_lineSpacing, m_bestFitMin, m_bestFitMax,
-                rectSize, m_bold, m_wrap,     m_richText, m_bestFit,     m_alignment};
-  if (m_layoutKey == key) return m_layout;
+  LayoutKey key{font,     m_fontSize, pixelScale, m_lineSpacing, m_bestFitMin, m_bestFitMax,
+                rectSize, m_bold,     m_wrap,     m_richText,    m_bestFit,    m_alignment};
+  if (m_layoutKey == key && m_layoutText == m_text) return m_layout;
   m_layoutKey = key;
+  m_layoutText = m_text;
   m_layout = {};
   if (font == nullptr || pixelScale <= 0) return m_layout;
   m_resolvedSize = m_fontSize;

@@ -57,8 +57,9 @@ class Text : public AGraphic {
   void Draw(const CanvasDrawContext& context) override;
 
  private:
+  // Everything but the text, which is compared in place so an unchanged label copies
+  // nothing each frame.
   struct LayoutKey {
-    std::string text;
     const Font* font = nullptr;
     float fontSize = 0, pixelScale = 0, lineSpacing = 0, bestFitMin = 0, bestFitMax = 0;
     Vec2 rectSize{0, 0};
@@ -83,6 +84,7 @@ class Text : public AGraphic {
   float m_resolvedSize = 40.0f;
 
   std::optional<LayoutKey> m_layoutKey;
+  std::string m_layoutText;
   TextLayout m_layout;
 };
 

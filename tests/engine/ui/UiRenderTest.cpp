@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -42,6 +43,23 @@ TEST_F(UiRenderTest, TextWrapsToMoreLinesInANarrowerRect) {
   text.Layout(0.5f, {900, 200});
   EXPECT_LT(text.ResolvedFontSize(), 60.0f) << "best fit shrinks text that overflows";
   EXPECT_GE(text.ResolvedFontSize(), 10.0f);
+}
+
+// An unchanged label draws from its kept layout and raster: a long one costs the frame
+// no more memory requests than a short one (nothing copies its text each frame).
+TEST_F(UiRenderTest, UnchangedLabelCostsNoAllocationsForItsLength) {
+  auto& rect = ui.AddCentered("text", ui.Root(), {0, 0}, {1000, 200});
+  auto& text = rect.GetGameObject().AddComponent<Text>();
+  auto allocationsPerFrame = [&](const char* label) {
+    text.SetText(label);
+    ui.Render();  // lays out and rasterises once
+    AllocationCounter counter;
+    ui.canvas->Render(ui.GetRenderer());
+    return counter.Count();
+  };
+  const std::size_t shortLabel = allocationsPerFrame("Level up!");
+  const std::size_t longLabel = allocationsPerFrame("Level up! Welcome back, Inspector");
+  EXPECT_EQ(longLabel, shortLabel);
 }
 
 TEST_F(UiRenderTest, RichTextColoursItsRuns) {
