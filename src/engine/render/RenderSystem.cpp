@@ -108,8 +108,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
 
 void RenderSystem::RenderFrame() {
   Renderer2D& renderer = *m_renderer;
+  renderer.Clear(screenClearColor);  // first: it takes up a new window size
   Camera::SetScreenSize({renderer.ScreenWidth(), renderer.ScreenHeight()});
-  renderer.Clear(screenClearColor);
   // Cameras drawing into textures go first, so screen cameras of any depth show this frame's pictures.
   const auto cameras = Camera::AllCameras();
   for (Camera* camera : cameras) {

@@ -159,6 +159,10 @@ void Renderer2D::UpdateTexture(Texture& texture, const Image& image) {
 }
 
 void Renderer2D::Clear(Color color) {
+  // Each frame starts with a clear: a window the player resized is drawn whole from here on.
+  if (m_surface == nullptr && m_targets.size() == 1) {
+    SDL_GetRendererOutputSize(Native(m_renderer), &m_screenWidth, &m_screenHeight);
+  }
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(Native(m_renderer), c.r, c.g, c.b, c.a);
   // Clearing ignores the clip rectangle in SDL; a clear means the whole target.

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer2D.h"
@@ -143,6 +144,26 @@ TEST_F(Renderer2DTest, RejectsBadSizesAndNonTargets) {
   auto plain = m_renderer->CreateTexture(Stripes());
   EXPECT_THROW(m_renderer->PushRenderTarget(plain.get()), std::invalid_argument);
   EXPECT_THROW(m_renderer->UpdateTexture(*plain, Image(4, 4)), std::invalid_argument);
+}
+
+// A player who resizes the desktop window gets the whole window drawn at its new size.
+TEST(Renderer2DWindowTest, FollowsTheWindowWhenItIsResized) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("resize", 0, 0, 60, 80, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  {
+    auto renderer = Renderer2D::CreateForWindow(window, false);
+    EXPECT_EQ(renderer->ScreenWidth(), 60);
+    SDL_SetWindowSize(window, 90, 120);
+    SDL_PumpEvents();
+    renderer->Clear(kRed);
+    EXPECT_EQ(renderer->ScreenWidth(), 90);
+    EXPECT_EQ(renderer->Height(), 120);
+    EXPECT_TRUE(Near(renderer->ReadPixels().PixelAt(85, 115), kRed)) << "the new part of the window is drawn";
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
