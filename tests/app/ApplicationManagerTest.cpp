@@ -6,6 +6,8 @@
 
 #include "app/RootRig.h"
 #include "data/SavedDatas.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
 
 namespace apptest {
 namespace {
@@ -39,6 +41,41 @@ TEST_F(ApplicationManagerTest, ThreeCurrencyChangesWithinHalfASecondWriteOnceOne
   EXPECT_EQ(saved.coins, ApplicationManager::datas().coins());
   EXPECT_EQ(saved.coins, 60u);
   EXPECT_EQ(saved.hardCurrencies, ApplicationManager::datas().hardCurrencies());
+}
+
+// Asks the game to quit in the very frame the root's deferred save writes.
+class QuitWhenSaved : public engine::Component {
+ protected:
+  void LateUpdate() override {
+    if (!m_quitAsked && ApplicationManager::datas().fileWriteCount() > m_writesAtStart) {
+      m_quitAsked = true;
+      engine::Application::Current().Quit();
+    }
+  }
+  void Start() override { m_writesAtStart = ApplicationManager::datas().fileWriteCount(); }
+
+ private:
+  int m_writesAtStart = 0;
+  bool m_quitAsked = false;
+};
+
+TEST_F(ApplicationManagerTest, AQuitInTheFrameOfTheDeferredSaveWritesInItsOwnStep) {
+  StartRoot();
+  harness.Scenes().ActiveScene().CreateObject("Quitter").AddComponent<QuitWhenSaved>();
+  Frames(1);
+  const int writesBefore = ApplicationManager::datas().fileWriteCount();
+  ApplicationManager::AddCoins(100, false);
+
+  bool running = true;
+  for (int step = 0; step < 180 && running; ++step) {
+    const int writes = ApplicationManager::datas().fileWriteCount();
+    running = harness.RunFrames(1);
+    EXPECT_LE(ApplicationManager::datas().fileWriteCount() - writes, 1) << "step " << step;
+  }
+  EXPECT_FALSE(running);
+  // The deferred save, then the quit save with the quit time.
+  EXPECT_EQ(ApplicationManager::datas().fileWriteCount(), writesBefore + 2);
+  EXPECT_NE(ApplicationManager::datas().lastApplicationQuitTime(), 0u);
 }
 
 TEST_F(ApplicationManagerTest, PauseBeforeTheLaunchTimeCheckStoresNoQuitTime) {

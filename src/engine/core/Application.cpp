@@ -149,11 +149,10 @@ bool Application::RunFrame() {
 
   ++m_framesRun;
   if (m_settings.maxFrames && m_framesRun >= *m_settings.maxFrames) Quit();
-  if (m_quitting) {
-    BroadcastQuit();
-    return false;
-  }
-  PaceFrame();
+  // A quit asked for during the frame is told at the start of the next call,
+  // as a closed window is: the quit hooks (which save) never share a frame
+  // with that frame's own work, so no frame writes the save file twice.
+  if (!m_quitting) PaceFrame();
   return true;
 }
 

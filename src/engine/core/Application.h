@@ -41,7 +41,8 @@ class Application {
 
   // Runs frames until Quit() or the frame limit; returns the exit code.
   int Run();
-  // One frame; false once the application is quitting.
+  // One frame; false once the application is quitting (a quit asked for
+  // during a frame is told to the components at the start of the next call).
   bool RunFrame();
 
   // Ends the loop after the current frame; components hear OnApplicationQuit.
