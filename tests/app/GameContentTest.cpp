@@ -204,6 +204,18 @@ TEST(GameContentTest, NotJsonNamesTheFile) {
   }
 }
 
+TEST(GameContentTest, AFolderWhereAFileBelongsIsRefusedNotReadAsEmpty) {
+  ContentFolder folder;
+  fs::remove(folder.Root() / kConfig);
+  fs::create_directories(folder.Root() / kConfig);
+  try {
+    GameContent::Load(folder.Root());
+    FAIL() << "a folder in place of the configuration loaded as the defaults";
+  } catch (const ContentError& error) {
+    EXPECT_EQ(error.File(), kConfig);
+  }
+}
+
 TEST(GameContentTest, ScanMissionNeedsAKnownSubKind) {
   ContentFolder folder;
   folder.Edit(kAssets, "/dailyMissions/0/missions/1/miniGameType", json("Scan"));
