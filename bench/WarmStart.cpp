@@ -1,13 +1,11 @@
 // Start-up picture cost: loading the drawings with an empty raster cache (they
 // are rasterised) against a filled one (read back from disk), each with a new
-// AssetManager as a new start would have. Prints "warm_start_speedup: X"
-// (cold time over warm time) at the end.
+// AssetManager as a new start would have. The figure is "warm_start_speedup"
+// (cold time over warm time).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
-#include <map>
-#include <string>
 
 #include "engine/assets/AssetManager.h"
 
@@ -51,32 +49,35 @@ void BM_WarmStart(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmStart)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations > 0) m_seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+// Both starts in turn in one run, so the ratio compares like with like; its
+// counter is what bench/run prints.
+void BM_StartupRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  double cold = 0.0;
+  double warm = 0.0;
+  for (auto _ : state) {
+    fs::remove_all(kData);
+    const auto t0 = Clock::now();
+    {
+      AssetManager assets(kArt, kData);
+      LoadScreenPictures(assets);
     }
-    ConsoleReporter::ReportRuns(runs);
+    const auto t1 = Clock::now();
+    {
+      AssetManager assets(kArt, kData);
+      LoadScreenPictures(assets);
+    }
+    const auto t2 = Clock::now();
+    cold += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    warm += std::chrono::duration<double, std::milli>(t2 - t1).count();
   }
-  double Seconds(const std::string& name) const {
-    const auto found = m_seconds.find(name);
-    return found == m_seconds.end() ? 0.0 : found->second;
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["cold_start_ms"] = cold / iterations;
+  state.counters["warm_start_ms"] = warm / iterations;
+  state.counters["warm_start_speedup"] = warm > 0.0 ? cold / warm : 0.0;
+}
+BENCHMARK(BM_StartupRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double warm = reporter.Seconds("BM_WarmStart");
-  if (warm > 0) std::printf("warm_start_speedup: %.2f\n", reporter.Seconds("BM_ColdStart") / warm);
-  fs::remove_all(kData);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
