@@ -99,22 +99,30 @@ void SpriteRenderer::RenderRadialFill(Renderer2D& renderer, const Camera& camera
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   static constexpr float kOriginAngles[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};
   const float start = kOriginAngles[std::clamp(fillOrigin, 0, 3)];
-  const float sweep = 2 * kPi * amount * (fillClockwise ? -1.0f : 1.0f);
+  const float direction = fillClockwise ? -1.0f : 1.0f;
+  const float sweep = 2 * kPi * amount;
   const Rect local = LocalBounds();
   const Rect src = sprite.PixelRect();
   const Rect pixels = camera.PixelRect();
   const float texWidth = static_cast<float>(sprite.texture->Width());
   const float texHeight = static_cast<float>(sprite.texture->Height());
-  // A fan from the centre; enough steps that the square's corners are kept.
-  const int steps = std::max(2, static_cast<int>(std::ceil(amount * 64)));
   auto vertexAt = [&](Vec2 unit) {
     const Vec2 point{local.x + unit.x * local.width, local.y + unit.y * local.height};
     const Vec2 uv{(src.x + unit.x * src.width) / texWidth,
                   (src.y + (1.0f - unit.y) * src.height) / texHeight};
     return Vertex2D{WorldQuad::ProjectPoint(camera, pixels, matrix, point), tint, uv};
   };
+  // A fan from the centre through where the sweep starts, every corner it has passed and
+  // where it ends: the sides between corners are straight, so nothing is cut off.
+  std::vector<float> offsets{0.0f};
+  for (const float corner : {kPi / 4, 3 * kPi / 4, -3 * kPi / 4, -kPi / 4}) {
+    const float offset = std::fmod((corner - start) * direction + 4 * kPi, 2 * kPi);
+    if (offset > 0.0f && offset < sweep) offsets.push_back(offset);
+  }
+  offsets.push_back(sweep);
+  std::sort(offsets.begin(), offsets.end());
   std::vector<Vertex2D> vertices{vertexAt({0.5f, 0.5f})};
-  for (int i = 0; i <= steps; ++i) vertices.push_back(vertexAt(SquareEdge(start + sweep * i / steps)));
+  for (const float offset : offsets) vertices.push_back(vertexAt(SquareEdge(start + direction * offset)));
   std::vector<int> indices;
   for (int i = 1; i < static_cast<int>(vertices.size()) - 1; ++i) {
     indices.insert(indices.end(), {0, i, i + 1});

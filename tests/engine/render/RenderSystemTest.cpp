@@ -142,6 +142,19 @@ TEST_F(RenderSystemTest, MaskAndFillsLimitWhatASpriteShows) {
   EXPECT_TRUE(Near(pixels.PixelAt(50, 96), Color::Black()));
 }
 
+// A countdown ring at any amount keeps the picture's corners that the sweep has passed.
+TEST_F(RenderSystemTest, RadialFillKeepsTheCornersItHasPassed) {
+  auto& sprite = AddSprite("timer", kRed, 0, 0);
+  sprite.sprite.pixelsPerUnit = 4;  // 5 x 5 units: x 5..101, y 48..143
+  sprite.fillMethod = FillMethod::Radial360;
+  sprite.fillOrigin = 0;  // from the bottom, clockwise: 0.3 covers the lower left quarter and more
+  sprite.fillAmount = 0.3f;
+  const Image pixels = Render();
+  EXPECT_TRUE(Near(pixels.PixelAt(6, 142), kRed)) << "the lower left corner";
+  EXPECT_TRUE(Near(pixels.PixelAt(7, 97), kRed));
+  EXPECT_TRUE(Near(pixels.PixelAt(100, 142), Color::Black()));
+}
+
 TEST_F(RenderSystemTest, ScreenshotsAreSavedOnlyWhenAskedAndNamedSafely) {
   const auto folder = std::filesystem::temp_directory_path() / ("shots-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
