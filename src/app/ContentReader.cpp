@@ -32,7 +32,8 @@ json ContentReader::ParseFile(const std::filesystem::path& file, const std::stri
   // A folder opens as an empty stream on Linux: it must not pass for an empty
   // file, which would quietly give every default.
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw ContentError(displayName, "", "is a folder, not a file");
+  if (std::filesystem::is_directory(file, error))
+    throw ContentError(displayName, "", "is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(displayName, "", "cannot open the file");
   std::stringstream buffer;

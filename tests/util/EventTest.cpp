@@ -1,10 +1,10 @@
-#include "util/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "util/Event.h"
 
 using Vantor::Utils::Event;
 

@@ -21,9 +21,7 @@ struct Node {
   const std::string& file;
   std::string path;
 
-  [[noreturn]] void Fail(const std::string& problem) const {
-    throw ContentError(file, path, problem);
-  }
+  [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file, path, problem); }
 
   Node Member(const char* key) const {
     if (!json.is_object()) Fail("expected an object");

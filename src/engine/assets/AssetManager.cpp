@@ -5,8 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/core/ContentError.h"
 #include "engine/assets/PictureDecoder.h"
+#include "engine/core/ContentError.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/ContentError.h"
 #include "engine/animation/AnimationLoader.h"
+#include "engine/core/ContentError.h"
 
-using engine::ContentError;
 using engine::AnimationLoader;
 using engine::AnimationProperty;
+using engine::ContentError;
 
 namespace {
 
