@@ -58,6 +58,10 @@ std::runtime_error SdlFailure(const char* what) {
 
 }  // namespace
 
+struct Renderer2D::NativeVertices {
+  std::vector<SDL_Vertex> vertices;
+};
+
 std::unique_ptr<Renderer2D> Renderer2D::CreateForWindow(void* nativeWindow, bool vsync) {
   auto* window = static_cast<SDL_Window*>(nativeWindow);
   if (window == nullptr) throw std::invalid_argument("Renderer2D - no window to draw into");
@@ -92,6 +96,7 @@ Renderer2D::Renderer2D(Key, void* renderer, void* surface, void* window, bool so
       m_surface(surface),
       m_window(window),
       m_software(software),
+      m_nativeVertices(std::make_unique<NativeVertices>()),
       m_alive(std::make_shared<int>(0)) {
   SDL_GetRendererOutputSize(Native(m_renderer), &m_screenWidth, &m_screenHeight);
   m_targets.push_back({});
@@ -278,8 +283,8 @@ void Renderer2D::DrawGeometry(const Texture* texture, std::span<const Vertex2D> 
   if (vertices.empty() || CurrentClip().width <= 0) return;
   SDL_Texture* native = texture != nullptr ? Native(*texture) : nullptr;
   if (texture != nullptr && native == nullptr) return;
-  std::vector<SDL_Vertex> converted;
-  converted.reserve(vertices.size());
+  std::vector<SDL_Vertex>& converted = m_nativeVertices->vertices;
+  converted.clear();
   for (const Vertex2D& v : vertices) {
     converted.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   }

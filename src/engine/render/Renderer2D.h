@@ -130,6 +130,9 @@ class Renderer2D {
   int m_screenHeight = 0;
   BlendMode m_blendMode = BlendMode::Alpha;
   std::vector<TargetState> m_targets;
+  // Vertices in the platform's layout, kept between calls so drawing does not allocate.
+  struct NativeVertices;
+  std::unique_ptr<NativeVertices> m_nativeVertices;
   // Textures watch this to know whether the renderer still exists.
   std::shared_ptr<int> m_alive;
 };

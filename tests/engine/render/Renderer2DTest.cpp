@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "../ui/AllocationCounter.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {
@@ -128,6 +129,17 @@ TEST_F(Renderer2DTest, PolygonCoversItsInsideOnly) {
   const Image pixels = m_renderer->ReadPixels();
   EXPECT_EQ(Mismatches(pixels, {10, 10, 28, 28}, kBlue), 0);
   EXPECT_EQ(Mismatches(pixels, {44, 0, 20, 64}, Color::Black()), 0);
+}
+
+// Every picture, label and line of a frame goes through DrawGeometry: it asks for no
+// memory once warm.
+TEST_F(Renderer2DTest, DrawingTrianglesAllocatesNothingOnceWarm) {
+  auto texture = m_renderer->CreateTexture(Stripes());
+  const std::array<Vec2, 4> corners{Vec2{4, 4}, Vec2{40, 8}, Vec2{36, 40}, Vec2{8, 36}};
+  m_renderer->DrawQuad(texture.get(), {}, corners);
+  ui::AllocationCounter counter;
+  for (int i = 0; i < 10; ++i) m_renderer->DrawQuad(texture.get(), {}, corners);
+  EXPECT_EQ(counter.Count(), 0u);
 }
 
 TEST_F(Renderer2DTest, TextureOutlivingItsRendererIsInertNotFreedTwice) {
