@@ -311,26 +311,7 @@ Promise<bool> AdsCenter::DisplayInterstitial(AD_LOCATION location) {
 }
 
 Promise<bool> AdsCenter::DisplayInterstitial(const std::string& location) {
-  ShowLoadingScreen();
-  if (State().simulation) return SimulatedDisplay();
-  std::weak_ptr<AdsCenter*> self = m_self;
-  Promise<bool> display =
-      PromiseExtensions::ThenInMainThread(WaitUntilIntialized(), [self, location]() -> Promise<bool> {
-        AdsCenter* center = Alive(self);
-        if (!center) return Promise<bool>::Rejected(PromiseError("No Provider Defined."));
-        return center->ShowInterstitialNow(location);
-      });
-  return display
-      .Then([self, location](bool shown) {
-        AdsCenter* center = Alive(self);
-        if (shown && center) center->MarkVideoAdsShown(AD_TYPE::Interstitial, location, false);
-        return shown;
-      })
-      .Catch([self](const PromiseError& error) -> Promise<bool> {
-        // A failed display must not leave the overlay up.
-        if (AdsCenter* center = Alive(self)) center->DestroyLoadingScreen();
-        return Promise<bool>::Rejected(error);
-      });
+  return DisplayWhenReady(AD_TYPE::Interstitial, location, &AdsCenter::ShowInterstitialNow);
 }
 
 Promise<bool> AdsCenter::ShowInterstitialNow(const std::string& location) {
@@ -380,20 +361,26 @@ Promise<bool> AdsCenter::DisplayRewarded(AD_LOCATION location) {
 }
 
 Promise<bool> AdsCenter::DisplayRewarded(const std::string& location) {
+  return DisplayWhenReady(AD_TYPE::Rewarded, location, &AdsCenter::ShowRewardedNow);
+}
+
+// Both full-screen kinds: wait for the start-up, show on the main thread, count
+// a shown ad, and never leave the loading overlay up after a failure.
+Promise<bool> AdsCenter::DisplayWhenReady(AD_TYPE type, const std::string& location, ShowNow showNow) {
   ShowLoadingScreen();
   if (State().simulation) return SimulatedDisplay();
   std::weak_ptr<AdsCenter*> self = m_self;
-  Promise<bool> display =
-      PromiseExtensions::ThenInMainThread(WaitUntilIntialized(), [self, location]() -> Promise<bool> {
+  Promise<bool> display = PromiseExtensions::ThenInMainThread(
+      WaitUntilIntialized(), [self, location, showNow]() -> Promise<bool> {
         AdsCenter* center = Alive(self);
         if (!center) return Promise<bool>::Rejected(PromiseError("No Provider Defined."));
-        return center->ShowRewardedNow(location);
+        return (center->*showNow)(location);
       });
   return display
-      .Then([self, location](bool rewarded) {
+      .Then([self, type, location](bool shown) {
         AdsCenter* center = Alive(self);
-        if (rewarded && center) center->MarkVideoAdsShown(AD_TYPE::Rewarded, location, false);
-        return rewarded;
+        if (shown && center) center->MarkVideoAdsShown(type, location, false);
+        return shown;
       })
       .Catch([self](const PromiseError& error) -> Promise<bool> {
         if (AdsCenter* center = Alive(self)) center->DestroyLoadingScreen();

@@ -120,6 +120,8 @@ class AdsCenter {
 
   Tools::Promise<bool> Load(bool rewarded, bool exponentialBackOff, int nbRepeat);
   Tools::Promise<bool> SimulatedDisplay();
+  using ShowNow = Tools::Promise<bool> (AdsCenter::*)(const std::string& location);
+  Tools::Promise<bool> DisplayWhenReady(AD_TYPE type, const std::string& location, ShowNow showNow);
   Tools::Promise<bool> ShowInterstitialNow(const std::string& location);
   Tools::Promise<bool> ShowRewardedNow(const std::string& location);
   Tools::Promise<bool> ShowGDPRNow(bool force, const std::string& location);
