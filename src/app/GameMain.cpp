@@ -45,10 +45,18 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   engine::SceneManager& scenes = application.Scenes();
   GameScenes::Register(scenes, services, platform.assets);
   abTests.Install();
-  scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
-  const int exitCode = application.Run();
   // The root saves as it is destroyed and reads the content while it does:
-  // the scenes go before the content and the mixer below.
+  // the scenes go before the content and the mixer below, also when the run
+  // ends with an error, so the player's progress is still written.
+  int exitCode = 1;
+  try {
+    scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
+    exitCode = application.Run();
+  } catch (...) {
+    scenes.UnloadAll();
+    ownMixer.Close();
+    throw;
+  }
   scenes.UnloadAll();
   ownMixer.Close();
   return exitCode;
