@@ -24,8 +24,13 @@ State& Shared() {
 }  // namespace
 
 void Screenshots::SetDirectory(std::filesystem::path directory) {
-  Shared().directory = std::move(directory);
-  if (Shared().directory.empty()) Shared().pending.clear();
+  State& state = Shared();
+  if (directory == state.directory) return;
+  // A new folder is a new run's pictures: numbered from 0000, with nothing
+  // still pending from the old one.
+  state.directory = std::move(directory);
+  state.pending.clear();
+  state.next = 0;
 }
 
 const std::filesystem::path& Screenshots::Directory() { return Shared().directory; }

@@ -12,7 +12,7 @@ class Renderer2D;
 // Saves rendered frames as PNG files when the game asks (every screen opening,
 // each minigame's start and end) and a folder was given (`--screenshot-dir`).
 // A request is served at the end of that frame's rendering, as
-// "<dir>/<NNNN>-<name>.png", numbered through the run.
+// "<dir>/<NNNN>-<name>.png", numbered from 0000 in each folder given.
 class Screenshots {
  public:
   // Empty switches screenshots off (the default).
