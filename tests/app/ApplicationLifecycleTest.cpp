@@ -2,17 +2,12 @@
 
 #include "app/ApplicationLifecycle.h"
 #include "fakes/InMemoryPreferenceStore.h"
+#include "fakes/TestClock.h"
 
 namespace Vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ManualClock : public platform::IClock {
- public:
-  std::int64_t UtcNowMs() const override { return nowMs; }
-  std::int64_t nowMs = 0;
-};
 
 // 2024-06-14 23:59:00 UTC and neighbours.
 constexpr std::uint32_t kJune14At2359 = 1718409540u;
@@ -40,7 +35,7 @@ class ApplicationLifecycleTest : public ::testing::Test {
   fs::path m_folder;
   GameAssets m_assets;
   fakes::InMemoryPreferenceStore m_store;
-  ManualClock m_clock;
+  fakes::TestClock m_clock{0};
   std::unique_ptr<GameDatas> m_datas;
   Utils::Event<> m_onDayChange;
   Utils::Event<> m_onUTCTimeUpdated;

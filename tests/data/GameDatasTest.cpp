@@ -6,17 +6,12 @@
 #include "data/SaveScheduler.h"
 #include "data/Wallet.h"
 #include "fakes/InMemoryPreferenceStore.h"
+#include "fakes/TestClock.h"
 
 namespace Vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ManualClock : public platform::IClock {
- public:
-  std::int64_t UtcNowMs() const override { return nowMs; }
-  std::int64_t nowMs = 1700000000000;
-};
 
 class RecordingMixer : public IAudioMixer {
  public:
@@ -71,7 +66,7 @@ class GameDatasTest : public ::testing::Test {
   GameAssets m_assets = TestAssets();
   RecordingMixer m_mixer;
   fakes::InMemoryPreferenceStore m_store;
-  ManualClock m_clock;
+  fakes::TestClock m_clock{1'700'000'000'000};
 };
 
 TEST_F(GameDatasTest, FirstRunStartsFromDefaultsAndRaisesLoadComplete) {

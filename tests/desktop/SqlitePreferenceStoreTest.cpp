@@ -10,20 +10,12 @@
 #include "desktop/SqlitePreferenceStore.h"
 #include "desktop/TempFolder.h"
 #include "engine/core/Log.h"
+#include "fakes/TestClock.h"
 #include "platform/IClock.h"
 
 using Vantor::Desktop::SqlitePreferenceStore;
 
 namespace {
-
-class FixedClock : public platform::IClock {
- public:
-  explicit FixedClock(std::int64_t ms) : m_ms(ms) {}
-  std::int64_t UtcNowMs() const override { return m_ms; }
-
- private:
-  std::int64_t m_ms;
-};
 
 // 2026-12-23 09:58:00 UTC
 constexpr std::int64_t kChristmasWeekMs = 1798019880LL * 1000;
@@ -80,7 +72,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
   std::filesystem::path DbPath() const { return m_folder.Path() / "prefs.db"; }
 
   desktoptest::TempFolder m_folder;
-  FixedClock m_clock{kChristmasWeekMs};
+  fakes::TestClock m_clock{kChristmasWeekMs};
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/FakeClock.h"
 #include "fakes/FakeServicesHost.h"
 #include "fakes/InMemoryPreferenceStore.h"
+#include "fakes/TestClock.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/GameEvents.h"
 #include "services/core/MainThreadExecutor.h"
@@ -42,7 +42,7 @@ class ServicesTest : public ::testing::Test {
 
   fakes::FakeServicesHost host;
   fakes::InMemoryPreferenceStore store;
-  fakes::FakeClock clock;
+  fakes::TestClock clock{1'700'000'000'000};
 
  private:
   static void ForgetRun() {

@@ -6,6 +6,7 @@
 #include "desktop/ads/SimulatedAdNetwork.h"
 #include "fakes/FakeServicesHost.h"
 #include "fakes/InMemoryPreferenceStore.h"
+#include "fakes/TestClock.h"
 #include "services/ads/AdsCenter.h"
 #include "services/ads/MediationAdsProvider.h"
 #include "services/analytics/AnalyticsCenter.h"
@@ -28,11 +29,6 @@ class ScriptedView : public ITestAdView {
   void UpdateCountdown(int) override {}
   void ShowCloseButton() override {}
   void Hide() override {}
-};
-
-class FixedClock : public platform::IClock {
- public:
-  std::int64_t UtcNowMs() const override { return 1'700'000'000'000; }
 };
 
 // The ads service over the simulated network, on a fake game loop that also
@@ -80,7 +76,7 @@ class SimulatedAdsFlowTest : public ::testing::Test {
 
   fakes::FakeServicesHost host;
   fakes::InMemoryPreferenceStore store;
-  FixedClock clock;
+  fakes::TestClock clock{1'700'000'000'000};
   ScriptedView* view = nullptr;
   std::unique_ptr<SimulatedAdNetwork> network;
   bool started = false;

@@ -11,7 +11,7 @@
 #include "desktop/analytics/SimulatedAttributionSdk.h"
 #include "desktop/analytics/SimulatedGameStatsSdk.h"
 #include "desktop/analytics/SimulatedSocialSdk.h"
-#include "fakes/FakeClock.h"
+#include "fakes/TestClock.h"
 
 using Vantor::Desktop::JsonLineLog;
 using Vantor::Desktop::SimulatedAttributionSdk;
@@ -39,7 +39,7 @@ class SimulatedSdksTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  fakes::FakeClock clock;
+  fakes::TestClock clock{1'700'000'000'000};
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fakes/FakeAdMediationSdk.h"
 #include "fakes/InMemoryPreferenceStore.h"
+#include "fakes/TestClock.h"
 #include "platform/IClock.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsCenter.h"
@@ -53,11 +54,6 @@ class RecordingAnalyticsProvider : public Analytics::IAnalyticsProvider {
   std::shared_ptr<std::vector<SentEvent>> m_sink;
 };
 
-class FixedClock : public platform::IClock {
- public:
-  std::int64_t UtcNowMs() const override { return 1'700'000'000'000; }
-};
-
 // The services running on a fake game loop over an in-memory preference store,
 // with analytics events caught and the ads center's class-wide state cleared
 // around each test.
@@ -92,7 +88,7 @@ class AdsTest : public servicestest::ServicesTest {
   }
 
   fakes::InMemoryPreferenceStore store;
-  FixedClock clock;
+  fakes::TestClock clock{1'700'000'000'000};
   std::shared_ptr<std::vector<SentEvent>> events = std::make_shared<std::vector<SentEvent>>();
 
  private:

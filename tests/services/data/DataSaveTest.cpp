@@ -20,7 +20,7 @@ TEST_F(DataSaveTest, ValueSetInOneRunIsReadInTheNext) {
   NewRun();
   EXPECT_EQ(DataSave::Get<int>("GDPRConsent", 2), 1);
   EXPECT_EQ(store.GetString("user_data_GDPRConsent"),
-            R"({"data":[{"value":"1"}],"lifetime":-1,"date":)" + std::to_string(clock.nowMs) + ".0}");
+            R"({"data":[{"value":"1"}],"lifetime":-1,"date":)" + std::to_string(clock.UtcNowMs()) + ".0}");
 }
 
 TEST_F(DataSaveTest, MissingKeyIsAnErrorNamingIt) {
