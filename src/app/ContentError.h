@@ -1,22 +1,12 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "engine/core/ContentError.h"
 
 namespace Vantor {
 
-// A content file the game cannot run with. It names the file and the field so
-// a designer can fix the data without reading code; the game refuses to start.
-class ContentError : public std::runtime_error {
- public:
-  ContentError(std::string file, std::string field, const std::string& message);
-
-  const std::string& File() const { return m_file; }
-  const std::string& Field() const { return m_field; }
-
- private:
-  std::string m_file;
-  std::string m_field;
-};
+// A content file the game cannot run with: the engine's content error, which
+// names the file and the field so a designer can fix the data without reading
+// code; the game refuses to start.
+using ContentError = engine::ContentError;
 
 }  // namespace Vantor
