@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameContent.h"
-#include "app/IAudioMixer.h"
+#include "audio/IAudioMixer.h"
+#include "content/GameContent.h"
 #include "platform/IClock.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"

@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "app/ABTestsContent.h"
 #include "app/ASceneManager.h"
 #include "app/ApplicationManager.h"
-#include "app/ContentError.h"
-#include "app/EngineAudioMixer.h"
 #include "app/GameScenes.h"
+#include "audio/EngineAudioMixer.h"
+#include "content/ABTestsContent.h"
+#include "content/ContentError.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -5,8 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/GamePalette.h"
-#include "app/ScenePicture.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/GamePalette.h"
+#include "ui/ScenePicture.h"
 
 namespace Vantor {
 

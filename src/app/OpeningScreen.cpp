@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/GamePalette.h"
-#include "app/ScenePicture.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/GamePalette.h"
+#include "ui/ScenePicture.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "cases/CaseType.h"
 
-#include "app/GameAssets.h"
-#include "app/GameSettings.h"
+#include "content/GameAssets.h"
+#include "content/GameSettings.h"
 
 namespace Vantor {
 

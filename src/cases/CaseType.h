@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CaseTemplate.h"
+#include "content/CaseTemplate.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CaseTemplate.h"
+#include "content/CaseTemplate.h"
 #include "engine/core/Component.h"
 #include "util/Event.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameAssets.h"
+#include "content/GameAssets.h"
 #include "data/PlayerPrefDatas.h"
 #include "data/SavedDatas.h"
 #include "platform/IClock.h"

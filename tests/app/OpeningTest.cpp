@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/GamePalette.h"
 #include "app/GameScenes.h"
 #include "app/InitSceneManager.h"
 #include "app/MainBackdrop.h"
@@ -20,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshots.h"
 #include "engine/tween/TweenManager.h"
+#include "ui/GamePalette.h"
 
 namespace apptest {
 namespace {

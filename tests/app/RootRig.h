@@ -9,8 +9,8 @@
 
 #include "app/ApplicationManager.h"
 #include "app/ApplicationServices.h"
-#include "app/GameContent.h"
 #include "app/ScriptedAdsProvider.h"
+#include "content/GameContent.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "engine/core/Scene.h"
 #include "fakes/FakeReachability.h"

@@ -1,4 +1,4 @@
-#include "app/ContentReader.h"
+#include "content/ContentReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "app/ContentError.h"
+#include "content/ContentError.h"
 
 namespace Vantor {
 

@@ -1,4 +1,4 @@
-#include "app/MiniGameType.h"
+#include "content/MiniGameType.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/MissionType.h"
+#include "content/MissionType.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/SlideArea.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "input/SlideArea.h"
 #include "util/Singleton.h"
 
 namespace Vantor {

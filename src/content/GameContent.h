@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/GameAssets.h"
-#include "app/GameConfig.h"
+#include "content/GameAssets.h"
+#include "content/GameConfig.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentReader.h"
-#include "app/MinigameTemplate.h"
+#include "content/ContentReader.h"
+#include "content/MinigameTemplate.h"
 
 namespace Vantor {
 

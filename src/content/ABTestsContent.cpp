@@ -1,8 +1,8 @@
-#include "app/ABTestsContent.h"
+#include "content/ABTestsContent.h"
 
 #include <set>
 
-#include "app/ContentReader.h"
+#include "content/ContentReader.h"
 #include "services/data/ABTesting.h"
 
 namespace Vantor {

@@ -1,8 +1,8 @@
-#include "app/GameConfig.h"
+#include "content/GameConfig.h"
 
 #include <string>
 
-#include "app/ContentReader.h"
+#include "content/ContentReader.h"
 #include "engine/core/Log.h"
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/MissionInfo.h"
+#include "content/MissionInfo.h"
 
 namespace Vantor {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentReader.h"
-#include "app/MiniGameType.h"
+#include "content/ContentReader.h"
+#include "content/MiniGameType.h"
 
 namespace Vantor {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/CaseTemplate.h"
-#include "app/DailyMissionInfos.h"
-#include "app/IAudioMixer.h"
-#include "app/PredefinedLevels.h"
-#include "app/SnapshotTarget.h"
+#include "audio/IAudioMixer.h"
+#include "content/CaseTemplate.h"
+#include "content/DailyMissionInfos.h"
+#include "content/PredefinedLevels.h"
+#include "content/SnapshotTarget.h"
 
 namespace Vantor {
 

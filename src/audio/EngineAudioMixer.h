@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAudioMixer.h"
+#include "audio/IAudioMixer.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace Vantor {

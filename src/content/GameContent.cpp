@@ -1,6 +1,6 @@
-#include "app/GameContent.h"
+#include "content/GameContent.h"
 
-#include "app/ContentError.h"
+#include "content/ContentError.h"
 
 namespace Vantor {
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "app/InputManager.h"
-#include "app/SlideArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Time.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "harness/HeadlessHarness.h"
+#include "input/InputManager.h"
+#include "input/SlideArea.h"
 
 namespace Vantor {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <optional>
 
-#include "app/ContentError.h"
-#include "app/GameContent.h"
+#include "content/ContentError.h"
+#include "content/GameContent.h"
 
 namespace Vantor {
 namespace {

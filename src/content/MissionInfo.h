@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/MiniGameType.h"
-#include "app/MissionType.h"
+#include "content/MiniGameType.h"
+#include "content/MissionType.h"
 
 namespace Vantor {
 

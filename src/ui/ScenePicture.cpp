@@ -1,4 +1,4 @@
-#include "app/ScenePicture.h"
+#include "ui/ScenePicture.h"
 
 #include <exception>
 #include <string>

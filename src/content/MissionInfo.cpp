@@ -1,4 +1,4 @@
-#include "app/MissionInfo.h"
+#include "content/MissionInfo.h"
 
 namespace Vantor {
 

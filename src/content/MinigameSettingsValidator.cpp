@@ -1,4 +1,4 @@
-#include "app/MinigameSettingsValidator.h"
+#include "content/MinigameSettingsValidator.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "app/GameAssets.h"
+#include "content/GameAssets.h"
 
-#include "app/ContentError.h"
-#include "app/MinigameSettingsValidator.h"
+#include "content/ContentError.h"
+#include "content/MinigameSettingsValidator.h"
 
 namespace Vantor {
 

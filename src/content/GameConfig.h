@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/AdsSettings.h"
-#include "app/ApplicationConfig.h"
-#include "app/BoostSettings.h"
-#include "app/GameSettings.h"
+#include "content/AdsSettings.h"
+#include "content/ApplicationConfig.h"
+#include "content/BoostSettings.h"
+#include "content/GameSettings.h"
 #include "util/Event.h"
 
 namespace Vantor {

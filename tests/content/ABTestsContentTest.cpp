@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "app/ABTestsContent.h"
-#include "app/ContentError.h"
+#include "content/ABTestsContent.h"
+#include "content/ContentError.h"
 
 namespace Vantor {
 namespace {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/MiniGameType.h"
-#include "app/SceneObjectTemplate.h"
+#include "content/MiniGameType.h"
+#include "content/SceneObjectTemplate.h"
 #include "engine/core/Math.h"
 
 namespace Vantor {

@@ -1,4 +1,4 @@
-#include "app/SlideArea.h"
+#include "input/SlideArea.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

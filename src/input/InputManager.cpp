@@ -1,4 +1,4 @@
-#include "app/InputManager.h"
+#include "input/InputManager.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
-#include "app/CaseTemplate.h"
+#include "content/CaseTemplate.h"
 
-#include "app/ContentError.h"
-#include "app/MinigameSettingsValidator.h"
+#include "content/ContentError.h"
+#include "content/MinigameSettingsValidator.h"
 
 namespace Vantor {
 
