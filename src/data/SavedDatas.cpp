@@ -3,7 +3,6 @@
 #include <charconv>
 #include <ctime>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -11,6 +10,7 @@
 #include "data/AtomicFile.h"
 #include "data/SaveFileError.h"
 #include "data/SaveFileFormat.h"
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 
 namespace Vantor {
@@ -91,28 +91,22 @@ class CompactWriter {
   bool m_first = true;
 };
 
+// Whole numbers follow the content reader's rule (integer tokens only, within
+// the member's type); every build has written them as integer tokens.
 template <typename T>
 T ToInteger(const json& value, std::string_view name) {
-  if (!value.is_number_integer()) throw SaveFileError("member " + std::string(name) + " is not an integer");
-  if (value.is_number_unsigned()) {
-    const auto wide = value.get<std::uint64_t>();
-    if (wide > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-      throw SaveFileError("member " + std::string(name) + " is out of range");
-    }
-    return static_cast<T>(wide);
+  T out{};
+  switch (engine::ContentReader::FitInteger(value, out)) {
+    case engine::ContentReader::IntegerFit::Fits:
+      return out;
+    case engine::ContentReader::IntegerFit::NotInteger:
+      throw SaveFileError("member " + std::string(name) + " is not an integer");
+    case engine::ContentReader::IntegerFit::Negative:
+      throw SaveFileError("member " + std::string(name) + " is negative");
+    case engine::ContentReader::IntegerFit::OutOfRange:
+      break;
   }
-  const auto wide = value.get<std::int64_t>();
-  if constexpr (std::is_unsigned_v<T>) {
-    if (wide < 0) throw SaveFileError("member " + std::string(name) + " is negative");
-    if (static_cast<std::uint64_t>(wide) > std::numeric_limits<T>::max()) {
-      throw SaveFileError("member " + std::string(name) + " is out of range");
-    }
-  } else {
-    if (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
-      throw SaveFileError("member " + std::string(name) + " is out of range");
-    }
-  }
-  return static_cast<T>(wide);
+  throw SaveFileError("member " + std::string(name) + " is out of range");
 }
 
 bool ToBool(const json& value, std::string_view name) {

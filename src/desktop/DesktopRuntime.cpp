@@ -15,10 +15,10 @@
 #include "desktop/analytics/SimulatedGameStatsSdk.h"
 #include "desktop/analytics/SimulatedSocialSdk.h"
 #include "engine/assets/AssetManager.h"
-#include "engine/assets/JsonContent.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/i18n/Localization.h"
@@ -88,7 +88,12 @@ std::string ReadAttributionKey(const std::filesystem::path& assetsDir) {
     return {};
   }
   try {
-    return engine::JsonContent::LoadFile(file).Root().GetString("attributionApiKey", "");
+    const nlohmann::json root = engine::ContentReader::ParseFile(file, kServicesSettings);
+    const engine::ContentReader reader(root, kServicesSettings, "", assetsDir);
+    reader.RejectUnknown({"attributionApiKey"});
+    std::string key;
+    reader.Read("attributionApiKey", key);
+    return key;
   } catch (const engine::ContentError& failure) {
     throw RuntimeStartError(failure.what());
   }

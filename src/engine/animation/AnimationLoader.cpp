@@ -1,12 +1,10 @@
 #include "engine/animation/AnimationLoader.h"
 
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentReader.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -15,179 +13,148 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A node of the file with the path that leads to it, so every error can say where.
-struct Node {
-  const Json& json;
-  const std::string& file;
-  std::string path;
-
-  [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file, path, problem); }
-
-  Node Member(const char* key) const {
-    if (!json.is_object()) Fail("expected an object");
-    const auto it = json.find(key);
-    const std::string childPath = path.empty() ? key : path + "." + key;
-    if (it == json.end() || it->is_null()) throw ContentError(file, childPath, "missing");
-    return {*it, file, childPath};
-  }
-  bool Has(const char* key) const {
-    if (!json.is_object()) Fail("expected an object");
-    const auto it = json.find(key);
-    return it != json.end() && !it->is_null();
-  }
-  std::vector<Node> Items() const {
-    if (!json.is_array()) Fail("expected an array");
-    std::vector<Node> items;
-    for (std::size_t i = 0; i < json.size(); ++i)
-      items.push_back({json[i], file, path + "[" + std::to_string(i) + "]"});
-    return items;
-  }
-  float Number() const {
-    if (!json.is_number()) Fail("expected a number");
-    return json.get<float>();
-  }
-  float Time() const {
-    const float t = Number();
-    if (t < 0.0f) Fail("expected a time of 0 or more");
-    return t;
-  }
-  bool Bool() const {
-    if (!json.is_boolean()) Fail("expected true or false");
-    return json.get<bool>();
-  }
-  std::string String() const {
-    if (!json.is_string()) Fail("expected a string");
-    return json.get<std::string>();
-  }
-  std::string StringOr(const char* key, std::string fallback) const {
-    return Has(key) ? Member(key).String() : std::move(fallback);
-  }
-  float NumberOr(const char* key, float fallback) const { return Has(key) ? Member(key).Number() : fallback; }
-  bool BoolOr(const char* key, bool fallback) const { return Has(key) ? Member(key).Bool() : fallback; }
-  // An array of `min`..`max` numbers.
-  std::vector<float> Numbers(std::size_t min, std::size_t max) const {
-    if (!json.is_array() || json.size() < min || json.size() > max) {
-      Fail("expected an array of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
-           " numbers");
-    }
-    std::vector<float> out;
-    for (const auto& item : Items()) out.push_back(item.Number());
-    return out;
-  }
-};
-
-Json ParseJson(std::string_view text, const std::string& file) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
-  }
+std::string Required(const ContentReader& r, std::string_view name) {
+  r.Require(name);
+  std::string value;
+  r.Read(name, value);
+  return value;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path.string(), "", "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Key and event times: from the clip's start onwards.
+float ReadTime(const ContentReader& r, std::string_view name) {
+  r.Require(name);
+  float time = 0.0f;
+  r.Read(name, time);
+  if (time < 0.0f) r.Fail(name, "expected a time of 0 or more");
+  return time;
 }
 
-Vec4 ReadValue(const Node& node, AnimationProperty property) {
+// A list of `min`..`max` numbers.
+std::vector<float> ReadNumbers(const ContentReader& r, std::string_view name, std::size_t min,
+                               std::size_t max) {
+  std::vector<float> values;
+  r.Read(name, values);
+  if (values.size() < min || values.size() > max) {
+    r.Fail(name, "expected a list of " + std::to_string(min) +
+                     (min == max ? "" : " to " + std::to_string(max)) + " numbers");
+  }
+  return values;
+}
+
+Vec4 ReadValue(const ContentReader& key, AnimationProperty property) {
+  constexpr const char* kValue = "value";
+  key.Require(kValue);
   switch (property) {
     case AnimationProperty::Position:
     case AnimationProperty::Scale: {
-      const auto v = node.Numbers(2, 3);
+      const auto v = ReadNumbers(key, kValue, 2, 3);
       // A 2D scale keeps z at 1, a 2D position at 0.
       const float z = v.size() == 3 ? v[2] : (property == AnimationProperty::Scale ? 1.0f : 0.0f);
       return {v[0], v[1], z, 0.0f};
     }
     case AnimationProperty::Rotation: {
-      if (node.json.is_number()) return {0.0f, 0.0f, node.Number(), 0.0f};
-      const auto v = node.Numbers(3, 3);
+      if (key.Node().at(kValue).is_number()) {
+        float z = 0.0f;
+        key.Read(kValue, z);
+        return {0.0f, 0.0f, z, 0.0f};
+      }
+      const auto v = ReadNumbers(key, kValue, 3, 3);
       return {v[0], v[1], v[2], 0.0f};
     }
     case AnimationProperty::Color: {
-      const auto v = node.Numbers(3, 4);
+      const auto v = ReadNumbers(key, kValue, 3, 4);
       return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
     }
-    case AnimationProperty::Alpha:
-      return {node.Number(), 0.0f, 0.0f, 0.0f};
-    case AnimationProperty::Active:
-      return {node.Bool() ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f};
-  }
-  node.Fail("unknown property");
-}
-
-void ReadTrack(const Node& node, AnimationClip& clip) {
-  const Node propertyNode = node.Member("property");
-  const auto property = ParseAnimationProperty(propertyNode.String());
-  if (!property) propertyNode.Fail("expected one of position, scale, rotation, color, alpha, active");
-  AnimationTrack& track = clip.AddTrack(node.StringOr("path", ""), *property);
-  const Node keys = node.Member("keys");
-  const auto items = keys.Items();
-  if (items.empty()) keys.Fail("expected at least one key");
-  for (const Node& key : items) {
-    Ease ease = Ease::Linear;
-    if (key.Has("ease")) {
-      const Node easeNode = key.Member("ease");
-      const auto parsed = Easing::FromName(easeNode.String());
-      if (!parsed) easeNode.Fail("unknown ease \"" + easeNode.String() + "\"");
-      ease = *parsed;
+    case AnimationProperty::Alpha: {
+      float alpha = 0.0f;
+      key.Read(kValue, alpha);
+      return {alpha, 0.0f, 0.0f, 0.0f};
     }
-    track.AddKey(key.Member("time").Time(), ReadValue(key.Member("value"), *property), ease);
+    case AnimationProperty::Active: {
+      bool active = false;
+      key.Read(kValue, active);
+      return {active ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f};
+    }
+  }
+  key.Fail(kValue, "unknown property");
+}
+
+Ease ReadEase(const ContentReader& key) {
+  if (!key.Has("ease")) return Ease::Linear;
+  std::string name;
+  key.Read("ease", name);
+  const auto parsed = Easing::FromName(name);
+  if (!parsed) key.Fail("ease", "unknown ease \"" + name + "\"");
+  return *parsed;
+}
+
+void ReadTrack(const ContentReader& r, AnimationClip& clip) {
+  r.RejectUnknown({"path", "property", "keys"});
+  const auto property = ParseAnimationProperty(Required(r, "property"));
+  if (!property) r.Fail("property", "expected one of position, scale, rotation, color, alpha, active");
+  std::string path;
+  r.Read("path", path);
+  AnimationTrack& track = clip.AddTrack(path, *property);
+  r.Require("keys");
+  const auto keys = r.ObjectList("keys");
+  if (keys.empty()) r.Fail("keys", "expected at least one key");
+  for (const ContentReader& key : keys) {
+    key.RejectUnknown({"time", "value", "ease"});
+    track.AddKey(ReadTime(key, "time"), ReadValue(key, *property), ReadEase(key));
   }
 }
 
-void ReadEvent(const Node& node, AnimationClip& clip) {
+void ReadEvent(const ContentReader& r, AnimationClip& clip) {
+  r.RejectUnknown({"time", "name", "string", "float", "int"});
   AnimationEvent event;
-  event.time = node.Member("time").Time();
-  event.name = node.Member("name").String();
-  if (event.name.empty()) node.Member("name").Fail("expected a handler name");
-  event.stringParameter = node.StringOr("string", "");
-  event.floatParameter = node.NumberOr("float", 0.0f);
-  if (node.Has("int")) {
-    const Node value = node.Member("int");
-    if (!value.json.is_number_integer()) value.Fail("expected a whole number");
-    event.intParameter = value.json.get<int>();
-  }
+  event.time = ReadTime(r, "time");
+  event.name = Required(r, "name");
+  if (event.name.empty()) r.Fail("name", "expected a handler name");
+  r.Read("string", event.stringParameter);
+  r.Read("float", event.floatParameter);
+  r.Read("int", event.intParameter);
   clip.AddEvent(std::move(event));
 }
 
-std::shared_ptr<AnimationClip> ReadClip(const Node& root) {
-  auto clip = std::make_shared<AnimationClip>(root.StringOr("name", ""), root.BoolOr("loop", false));
-  if (root.Has("length")) {
-    const Node length = root.Member("length");
-    if (length.Number() <= 0.0f) length.Fail("expected a length above 0");
-    clip->SetLength(length.Number());
+std::shared_ptr<AnimationClip> ReadClip(const ContentReader& r) {
+  r.RejectUnknown({"name", "loop", "length", "tracks", "events"});
+  std::string name;
+  bool loop = false;
+  r.Read("name", name);
+  r.Read("loop", loop);
+  auto clip = std::make_shared<AnimationClip>(name, loop);
+  if (r.Has("length")) {
+    float length = 0.0f;
+    r.Read("length", length);
+    if (length <= 0.0f) r.Fail("length", "expected a length above 0");
+    clip->SetLength(length);
   }
-  if (root.Has("tracks")) {
-    for (const Node& track : root.Member("tracks").Items()) ReadTrack(track, *clip);
-  }
-  if (root.Has("events")) {
-    for (const Node& event : root.Member("events").Items()) ReadEvent(event, *clip);
-  }
+  for (const ContentReader& track : r.ObjectList("tracks")) ReadTrack(track, *clip);
+  for (const ContentReader& event : r.ObjectList("events")) ReadEvent(event, *clip);
   return clip;
 }
 
-AnimatorParameterType ReadParameterType(const Node& node) {
-  const std::string type = node.String();
+AnimatorParameterType ReadParameterType(const ContentReader& r) {
+  const std::string type = Required(r, "type");
   if (type == "trigger") return AnimatorParameterType::Trigger;
   if (type == "bool") return AnimatorParameterType::Bool;
-  node.Fail("expected \"trigger\" or \"bool\"");
+  r.Fail("type", "expected \"trigger\" or \"bool\"");
 }
 
-AnimatorTransition ReadTransition(const Node& node) {
+AnimatorTransition ReadTransition(const ContentReader& r) {
+  r.RejectUnknown({"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
   AnimatorTransition transition;
-  transition.from = node.Member("from").String();
+  transition.from = Required(r, "from");
   if (transition.from == "any") transition.from.clear();
-  transition.to = node.Member("to").String();
-  if (node.Has("conditions")) {
-    for (const Node& condition : node.Member("conditions").Items()) {
-      transition.conditions.push_back({condition.Member("parameter").String(), condition.BoolOr("is", true)});
-    }
+  transition.to = Required(r, "to");
+  for (const ContentReader& condition : r.ObjectList("conditions")) {
+    condition.RejectUnknown({"parameter", "is"});
+    bool is = true;
+    condition.Read("is", is);
+    transition.conditions.push_back({Required(condition, "parameter"), is});
   }
-  if (node.Has("exitTime")) transition.exitTime = node.Member("exitTime").Time();
-  transition.canTransitionToSelf = node.BoolOr("canTransitionToSelf", false);
+  if (r.Has("exitTime")) transition.exitTime = ReadTime(r, "exitTime");
+  r.Read("canTransitionToSelf", transition.canTransitionToSelf);
   return transition;
 }
 
@@ -195,42 +162,48 @@ AnimatorTransition ReadTransition(const Node& node) {
 
 std::shared_ptr<AnimationClip> AnimationLoader::ParseClip(std::string_view text,
                                                           const std::string& sourceName) {
-  const Json json = ParseJson(text, sourceName);
-  return ReadClip(Node{json, sourceName, ""});
+  const Json root = ContentReader::ParseText(text, sourceName);
+  return ReadClip(ContentReader(root, sourceName, "", {}));
 }
 
 std::shared_ptr<AnimationClip> AnimationLoader::LoadClip(const std::filesystem::path& path) {
-  return ParseClip(ReadFile(path), path.string());
+  const Json root = ContentReader::ParseFile(path, path.string());
+  return ReadClip(ContentReader(root, path.string(), "", path.parent_path()));
 }
 
 std::shared_ptr<AnimatorController> AnimationLoader::LoadController(const std::filesystem::path& path) {
   const std::string file = path.string();
-  const Json json = ParseJson(ReadFile(path), file);
-  const Node root{json, file, ""};
+  const Json root = ContentReader::ParseFile(path, file);
+  // Clip paths are relative to the controller and stay inside its folder.
+  const ContentReader r(root, file, "", path.parent_path());
+  r.RejectUnknown({"parameters", "defaultState", "states", "transitions"});
   auto controller = std::make_shared<AnimatorController>();
-  if (root.Has("parameters")) {
-    for (const Node& parameter : root.Member("parameters").Items()) {
-      controller->AddParameter(parameter.Member("name").String(), ReadParameterType(parameter.Member("type")),
-                               parameter.BoolOr("default", false));
-    }
+  for (const ContentReader& parameter : r.ObjectList("parameters")) {
+    parameter.RejectUnknown({"name", "type", "default"});
+    bool defaultValue = false;
+    parameter.Read("default", defaultValue);
+    controller->AddParameter(Required(parameter, "name"), ReadParameterType(parameter), defaultValue);
   }
   // Clips shared by several states are read once.
   std::map<std::filesystem::path, std::shared_ptr<AnimationClip>> clips;
-  for (const Node& state : root.Member("states").Items()) {
+  r.Require("states");
+  for (const ContentReader& state : r.ObjectList("states")) {
+    state.RejectUnknown({"name", "clip", "speed"});
     std::shared_ptr<AnimationClip> clip;
     if (state.Has("clip")) {
-      const auto clipPath = (path.parent_path() / state.Member("clip").String()).lexically_normal();
-      auto& cached = clips[clipPath];
-      if (!cached) cached = LoadClip(clipPath);
+      std::string clipFile;
+      state.ReadFile("clip", clipFile);
+      auto& cached = clips[(path.parent_path() / clipFile).lexically_normal()];
+      if (!cached) cached = LoadClip((path.parent_path() / clipFile).lexically_normal());
       clip = cached;
     }
-    controller->AddState(state.Member("name").String(), clip, state.NumberOr("speed", 1.0f));
+    float speed = 1.0f;
+    state.Read("speed", speed);
+    controller->AddState(Required(state, "name"), clip, speed);
   }
-  if (root.Has("defaultState")) controller->SetDefaultState(root.Member("defaultState").String());
-  if (root.Has("transitions")) {
-    for (const Node& transition : root.Member("transitions").Items()) {
-      controller->AddTransition(ReadTransition(transition));
-    }
+  if (r.Has("defaultState")) controller->SetDefaultState(Required(r, "defaultState"));
+  for (const ContentReader& transition : r.ObjectList("transitions")) {
+    controller->AddTransition(ReadTransition(transition));
   }
   try {
     controller->Validate();

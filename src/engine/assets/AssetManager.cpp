@@ -7,6 +7,7 @@
 
 #include "engine/assets/PictureDecoder.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentReader.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {
@@ -44,19 +45,15 @@ void AssetManager::SetRasterScale(float scale) {
 }
 
 std::filesystem::path AssetManager::Resolve(std::string_view relative) const {
-  const std::filesystem::path path(relative);
-  const std::string shown = (m_assetsDir / path).string();
-  if (relative.empty()) throw ContentError(shown, "", "empty asset path");
-  if (path.is_absolute() || path.has_root_name())
-    throw ContentError(std::string(relative), "", "asset path must be relative");
-  for (const auto& part : path.lexically_normal()) {
-    if (part == "..") throw ContentError(shown, "", "asset path leaves the assets folder");
-  }
-  return m_assetsDir / path.lexically_normal();
+  const std::string shown = (m_assetsDir / std::filesystem::path(relative)).string();
+  // The same rule as paths read from content files.
+  const std::string problem = ContentReader::PathProblem(relative);
+  if (!problem.empty()) throw ContentError(shown, "", "asset " + problem);
+  return m_assetsDir / std::filesystem::path(relative).lexically_normal();
 }
 
-JsonContent AssetManager::LoadJson(std::string_view relative) const {
-  return JsonContent::LoadFile(Resolve(relative));
+nlohmann::json AssetManager::LoadJson(std::string_view relative) const {
+  return ContentReader::ParseFile(Resolve(relative), std::string(relative));
 }
 
 Image AssetManager::LoadSvg(const std::string& file, const std::vector<std::uint8_t>& bytes, int width,

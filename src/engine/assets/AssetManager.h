@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "engine/assets/JsonContent.h"
 #include "engine/assets/RasterCache.h"
 #include "engine/assets/SpriteSettings.h"
 #include "engine/render/Image.h"
@@ -45,7 +45,8 @@ class AssetManager {
   // A path inside the assets folder; absolute paths and ones climbing out with ".." are refused.
   std::filesystem::path Resolve(std::string_view relative) const;
 
-  JsonContent LoadJson(std::string_view relative) const;
+  // A content file of the assets folder, parsed; read it with a ContentReader.
+  nlohmann::json LoadJson(std::string_view relative) const;
   // Pixels only (no renderer needed). SVG is rasterised at the given size
   // (0 = declared size times the raster scale), through the disk cache.
   Image LoadImage(std::string_view relative, int width = 0, int height = 0);

@@ -1,38 +1,34 @@
 #include "engine/i18n/TermTable.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
+#include "engine/core/ContentReader.h"
 
 namespace engine {
 
+namespace {
+
+TermTable::Terms ReadTerms(const nlohmann::json& root, const std::string& sourceName) {
+  // A term table's members are its data: every key is a term, so there is no
+  // unknown field to refuse, only values that are not texts.
+  const ContentReader reader(root, sourceName, "", {});
+  TermTable::Terms terms;
+  for (const std::string& key : reader.Names()) {
+    if (key.empty()) reader.FailHere("empty term key");
+    std::string text;
+    reader.Read(key, text);
+    terms.emplace(key, std::move(text));
+  }
+  return terms;
+}
+
+}  // namespace
+
 TermTable TermTable::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open term table");
-  std::ostringstream content;
-  content << in.rdbuf();
-  return Parse(content.str(), file.string());
+  const std::string name = file.string();
+  return TermTable(ReadTerms(ContentReader::ParseFile(file, name), name));
 }
 
 TermTable TermTable::Parse(std::string_view json, const std::string& sourceName) {
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(json);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw std::runtime_error(sourceName + ": bad JSON: " + error.what());
-  }
-  if (!root.is_object()) throw std::runtime_error(sourceName + ": a term table must be a JSON object");
-  TermTable table;
-  for (const auto& [key, value] : root.items()) {
-    if (key.empty()) throw std::runtime_error(sourceName + ": empty term key");
-    if (!value.is_string()) {
-      throw std::runtime_error(sourceName + ": term \"" + key + "\" must be a string, not " +
-                               std::string(value.type_name()));
-    }
-    table.m_terms.emplace(key, value.get<std::string>());
-  }
-  return table;
+  return TermTable(ReadTerms(ContentReader::ParseText(json, sourceName), sourceName));
 }
 
 const std::string* TermTable::Find(std::string_view key) const {

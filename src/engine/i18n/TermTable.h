@@ -5,16 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
 // One language's translations: a flat JSON object of term key -> text.
 class TermTable {
  public:
+  using Terms = std::map<std::string, std::string, std::less<>>;
+
   TermTable() = default;
 
-  // Throws std::runtime_error naming the file (and the key, when one is at
-  // fault) for a missing file, bad JSON or a value that is not a string.
+  // Throws ContentError naming the file (and the key, when one is at fault)
+  // for a missing file, bad JSON or a value that is not a string.
   static TermTable Load(const std::filesystem::path& file);
   static TermTable Parse(std::string_view json, const std::string& sourceName);
 
@@ -22,7 +25,9 @@ class TermTable {
   std::size_t Size() const { return m_terms.size(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> m_terms;
+  explicit TermTable(Terms terms) : m_terms(std::move(terms)) {}
+
+  Terms m_terms;
 };
 
 }  // namespace engine

@@ -82,6 +82,10 @@ TEST(AnimationLoader, ErrorsNameTheFileAndTheField) {
        "tracks[0].keys[0].time"},
       {R"({"events": [{"time": 0.2}]})", "events[0].name"},
       {R"({"length": 0})", "length"},
+      {R"({"length": null})", "length"},
+      {R"({"tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1, "eaze": "OutBack"}]}]})",
+       "tracks[0].keys[0].eaze"},
+      {R"({"events": [{"time": 0.2, "name": "Opened", "int": 2.0}]})", "events[0].int"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
@@ -119,7 +123,16 @@ TEST(AnimationLoader, ControllerFilesLoadTheirClipsAndAreValidated) {
     AnimationLoader::LoadController(missingClip);
     ADD_FAILURE() << "accepted";
   } catch (const ContentError& e) {
-    EXPECT_NE(e.File().find("nowhere.json"), std::string::npos) << e.what();
+    EXPECT_EQ(e.File(), missingClip.string());
+    EXPECT_EQ(e.Field(), "states[0].clip");
+    EXPECT_NE(std::string(e.what()).find("nowhere.json"), std::string::npos) << e.what();
+  }
+  const auto outside = dir.Write("outside.json", R"({"states": [{"name": "A", "clip": "../open.json"}]})");
+  try {
+    AnimationLoader::LoadController(outside);
+    ADD_FAILURE() << "accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.Field(), "states[0].clip") << e.what();
   }
   const auto badTransition = dir.Write(
       "bad.json", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})");

@@ -112,10 +112,11 @@ TEST_F(TempTables, BrokenTableNamesFileAndKey) {
     std::string expectedPart;
   };
   const std::vector<Case> cases = {
-      {R"({"hello": "Bonjour", )", "bad JSON"},
-      {R"({"hello": 3})", "term \"hello\" must be a string"},
-      {R"({"group": {"a": "b"}})", "term \"group\" must be a string"},
-      {R"(["hello"])", "must be a JSON object"},
+      {R"({"hello": "Bonjour", )", "not valid JSON"},
+      {R"({"hello": 3})", "field 'hello': expected a string, found an integer"},
+      {R"({"group": {"a": "b"}})", "field 'group': expected a string, found an object"},
+      {R"({"hello": null})", "field 'hello': expected a string, found null"},
+      {R"(["hello"])", "must hold one JSON object"},
   };
   for (const auto& c : cases) {
     Write("fr.json", c.content);
