@@ -31,7 +31,9 @@ namespace engine {
 //     "transitions": [ { "from": "Closed", "to": "Open", "conditions": [ { "parameter": "Open" } ],
 //                        "exitTime": 1.0 } ] }                          ("from": "any" for any state)
 //
-// Anything missing or wrong throws ContentError naming the file and the field.
+// Clip paths stay inside the controller's folder. Files are read by ContentReader,
+// so its rules hold (unknown members and null refused, integers exact); anything
+// missing or wrong throws ContentError naming the file and the field.
 class AnimationLoader {
  public:
   static std::shared_ptr<AnimationClip> LoadClip(const std::filesystem::path& path);
