@@ -9,9 +9,13 @@
 #include "app/MainSceneManager.h"
 #include "app/OpeningScreen.h"
 #include "app/OpeningSequence.h"
+#include "cases/Camera2DResizer.h"
+#include "cases/FXManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "ui/MainSceneUIManager.h"
 
 namespace Vantor {
 
@@ -27,8 +31,18 @@ void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& servi
 
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
   MainBackdrop::Create(scene, assets);
-  scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>();
+  auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
+  scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
+  const GameSettings* settings =
+      ApplicationManager::isInitialized() ? &ApplicationManager::config().game : nullptr;
+  FXManager& fx = FXManager::Create(scene, assets, settings);
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    // A portrait room that keeps its framing: the fitter only holds the size.
+    auto& resizer = camera->GetGameObject().AddComponent<Camera2DResizer>();
+    resizer.targetAspectRatio = {9.0f, 16.0f};
+    fx.SetCamera(camera, &resizer);
+  }
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,
