@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace Vantor {
@@ -23,6 +24,9 @@ void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& servi
                                 engine::AssetManager* assets) {
   // The root comes first: the scene manager looks for it when created.
   scene.CreateObject("ApplicationManager").AddComponent<ApplicationManager>(services);
+  // Hidden until something asks for it; it then outlives the scene change.
+  UI::LoadingScreen::Create(
+      scene, assets, static_cast<float>(ApplicationManager::config().application.splashScreenDuration));
   OpeningScreen& screen = OpeningScreen::Create(scene, assets);
   engine::GameObject& managerObject = scene.CreateObject("InitSceneManager");
   auto& manager = managerObject.AddComponent<InitSceneManager>();
