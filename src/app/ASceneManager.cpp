@@ -4,6 +4,7 @@
 
 #include "app/ApplicationManager.h"
 #include "engine/core/SceneManager.h"
+#include "ui/AUIManager.h"
 
 namespace Vantor {
 
@@ -17,6 +18,11 @@ void ASceneManager::Awake() {
     return;
   }
   ApplicationManager::SetCurrentSceneManager(this);
+}
+
+void ASceneManager::SetUIManager(Vantor::UI::AUIManager* manager) {
+  m_UIManager = manager;
+  if (manager != nullptr && ApplicationManager::isInitialized()) manager->SetSceneManager(this);
 }
 
 void ASceneManager::OnDestroy() {

@@ -3,14 +3,19 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "ui/IUISceneManager.h"
 #include "util/Event.h"
+
+namespace Vantor::UI {
+class AUIManager;
+}
 
 namespace Vantor {
 
 // Connects a scene to the application root. The first scene holds the root;
 // a scene opened without it (the main scene started directly) loads the
 // first scene instead, so the root always exists before any scene code runs.
-class ASceneManager : public engine::Component {
+class ASceneManager : public engine::Component, public Vantor::UI::IUISceneManager {
  public:
   enum class Scene { InitScene = 0, MainScene = 1 };
 
@@ -19,11 +24,18 @@ class ASceneManager : public engine::Component {
   static std::string_view SceneName(Scene scene);
 
   void SetSceneReady() { onSceneReady.Invoke(); }
-  virtual void OnQuit() {}
+  void OnQuit() override {}
+
+  // The scene's panel manager, or null; it gets this as its scene manager.
+  Vantor::UI::AUIManager* UI() const { return m_UIManager; }
+  void SetUIManager(Vantor::UI::AUIManager* manager);
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  Vantor::UI::AUIManager* m_UIManager = nullptr;
 };
 
 }  // namespace Vantor

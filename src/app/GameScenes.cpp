@@ -9,9 +9,14 @@
 #include "app/MainSceneManager.h"
 #include "app/OpeningScreen.h"
 #include "app/OpeningSequence.h"
+#include "cases/Camera2DResizer.h"
+#include "cases/FXManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "ui/LoadingScreen.h"
+#include "ui/MainSceneUIManager.h"
 
 namespace Vantor {
 
@@ -19,6 +24,9 @@ void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& servi
                                 engine::AssetManager* assets) {
   // The root comes first: the scene manager looks for it when created.
   scene.CreateObject("ApplicationManager").AddComponent<ApplicationManager>(services);
+  // Hidden until something asks for it; it then outlives the scene change.
+  UI::LoadingScreen::Create(
+      scene, assets, static_cast<float>(ApplicationManager::config().application.splashScreenDuration));
   OpeningScreen& screen = OpeningScreen::Create(scene, assets);
   engine::GameObject& managerObject = scene.CreateObject("InitSceneManager");
   auto& manager = managerObject.AddComponent<InitSceneManager>();
@@ -27,8 +35,18 @@ void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& servi
 
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
   MainBackdrop::Create(scene, assets);
-  scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>();
+  auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
+  scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
+  const GameSettings* settings =
+      ApplicationManager::isInitialized() ? &ApplicationManager::config().game : nullptr;
+  FXManager& fx = FXManager::Create(scene, assets, settings);
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    // A portrait room that keeps its framing: the fitter only holds the size.
+    auto& resizer = camera->GetGameObject().AddComponent<Camera2DResizer>();
+    resizer.targetAspectRatio = {9.0f, 16.0f};
+    fx.SetCamera(camera, &resizer);
+  }
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,

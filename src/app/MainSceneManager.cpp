@@ -7,6 +7,21 @@
 
 namespace Vantor {
 
+Vantor::Scene::MainScene::UI::MainSceneUIManager* MainSceneManager::UI() const {
+  return static_cast<Vantor::Scene::MainScene::UI::MainSceneUIManager*>(ASceneManager::UI());
+}
+
+void MainSceneManager::SetUIManager(Vantor::Scene::MainScene::UI::MainSceneUIManager* manager) {
+  ASceneManager::SetUIManager(manager);
+  if (manager == nullptr) return;
+  openProcessingPopup = [manager](const std::string& message) { manager->OpenProcessingPopup(message); };
+  closeProcessingPopup = [manager] { manager->CloseProcessingPopup(); };
+}
+
+void MainSceneManager::CloseActivePopup(bool force) {
+  if (auto* manager = UI()) manager->CloseActivePopup(force);
+}
+
 void MainSceneManager::Start() {
   // The main screen opens here once the panel manager exists.
   SetSceneReady();

@@ -6,6 +6,7 @@
 #include "app/ASceneManager.h"
 #include "app/GameManager.h"
 #include "app/RewardedVideoEvent.h"
+#include "ui/MainSceneUIManager.h"
 
 namespace Vantor {
 
@@ -15,9 +16,13 @@ class MainSceneManager : public ASceneManager {
   using AdEvent = std::function<void(RewardedVideoEvent)>;
 
   // The processing popup ("Loading ad") is shown through these while a video
-  // is asked for; the panel manager plugs them in when it starts.
+  // is asked for; SetUIManager plugs in the panel manager's.
   std::function<void(const std::string&)> openProcessingPopup;
   std::function<void()> closeProcessingPopup;
+
+  // The scene's panel manager, or null while the scene has none.
+  Vantor::Scene::MainScene::UI::MainSceneUIManager* UI() const;
+  void SetUIManager(Vantor::Scene::MainScene::UI::MainSceneUIManager* manager);
 
   // The scene's game manager, or null while the scene has none.
   GameManager* gameManager() const { return GameManager::Instance(); }
@@ -26,6 +31,7 @@ class MainSceneManager : public ASceneManager {
   bool ShowInterstitial();
   // False, without calling adEvent, when no video can be watched.
   bool ShowRewardedVideo(AdEvent adEvent, const std::string& location);
+  void CloseActivePopup(bool force);
   void OnQuit() override;
 
  protected:

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/ads/AdsCenter.h"
 #include "util/Event.h"
 
 namespace Vantor::Desktop {
@@ -184,6 +185,11 @@ class ScreenTestAdView::Screen : public engine::Component {
   engine::ui::Button* CloseButton() const { return m_countdownOver ? m_close.Get() : nullptr; }
 
  protected:
+  // The game reads this to leave the back key and its own screens alone while
+  // the ad covers them, as it would with a real network's full-screen ad.
+  void OnEnable() override { Orlumi::Services::ExternalServices::Ads::AdsCenter::SetAdOnScreen(true); }
+  void OnDestroy() override { Orlumi::Services::ExternalServices::Ads::AdsCenter::SetAdOnScreen(false); }
+
   void Update() override {
     const engine::Input* input = engine::Input::Instance();
     if (input != nullptr && input->BackPressed()) {

@@ -50,6 +50,7 @@ struct Statics {
   int timeOutSecond = 10;
   std::optional<std::string> segment;
   int nbInterstitialShown = 0;
+  bool adOnScreen = false;
   std::optional<Promise<void>> initPromise;
   std::unique_ptr<AdsCenter> instance;
 };
@@ -102,6 +103,8 @@ int AdsCenter::TimeOutSecond() { return State().timeOutSecond; }
 bool AdsCenter::IsInitialized() { return State().instance != nullptr; }
 AdsCenter* AdsCenter::Instance() { return State().instance.get(); }
 int AdsCenter::NbInterstitialShown() { return State().nbInterstitialShown; }
+bool AdsCenter::IsAdOnScreen() { return State().adOnScreen; }
+void AdsCenter::SetAdOnScreen(bool onScreen) { State().adOnScreen = onScreen; }
 
 void AdsCenter::Shutdown() {
   Statics& state = State();

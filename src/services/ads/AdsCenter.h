@@ -61,6 +61,10 @@ class AdsCenter {
   static bool IsInitialized();
   static AdsCenter* Instance();
   static int NbInterstitialShown();
+  // A full-screen ad covers the game (the network's view sets this): the game
+  // leaves its back key and its screens to the ad meanwhile.
+  static bool IsAdOnScreen();
+  static void SetAdOnScreen(bool onScreen);
   // Application exit: drops the instance and every setting above.
   static void Shutdown();
 
