@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
+  // The game says where its content is and what its window is called; the
+  // desktop runtime loads fonts and texts from the same folder.
+  if (!options.assetsDir) options.assetsDir = Vantor::GameLaunchOptions::DefaultAssetsDir();
+  options.windowTitle = Vantor::GameLaunchOptions::kTitle;
+
   std::unique_ptr<Vantor::Desktop::DesktopRuntime> runtime;
   try {
     runtime = std::make_unique<Vantor::Desktop::DesktopRuntime>(options);

@@ -7,14 +7,19 @@ namespace Vantor {
 
 // What the game itself takes from the command line (main parses it).
 struct GameLaunchOptions {
-  std::filesystem::path assetsDir = DefaultAssetsDir();
+  // The window's title.
+  static constexpr const char* kTitle = "Case File";
+
+  std::filesystem::path assetsDir;  // --assets-dir, else DefaultAssetsDir()
   bool headless = false;
   bool offline = false;
   bool noAds = false;
   std::string lang = "en";
 
-  // Installed next to the binary, or the source tree's when run from a build
-  // folder inside it; "assets" in the working folder otherwise.
+  // The one rule for where the content is when --assets-dir does not say:
+  // an assets/ (or share/casefile/assets/) folder next to the binary or up to
+  // four folders above it, else the source tree's. main hands the result to
+  // the desktop runtime too, so fonts, texts and content come from one place.
   static std::filesystem::path DefaultAssetsDir();
 };
 

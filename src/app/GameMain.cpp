@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "minigames/common/MinigameKindList.h"
 
 namespace Vantor {
 
@@ -19,7 +20,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   GameContent content;
   ABTestsContent abTests;
   try {
-    content = GameContent::Load(options.assetsDir);
+    content = GameContent::Load(options.assetsDir, ContentKinds(AllMinigameKinds()));
     abTests = ABTestsContent::LoadFromFile(options.assetsDir);
   } catch (const ContentError& error) {
     std::cerr << "casefile: bad content: " << error.what() << "\n";

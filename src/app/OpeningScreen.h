@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/GameLaunchOptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
@@ -26,7 +27,7 @@ namespace Vantor {
 class OpeningScreen : public engine::Component {
  public:
   static constexpr const char* kLogoPicture = "sprites/brand/logo.svg";
-  static constexpr const char* kTitle = "Case File";
+  static constexpr const char* kTitle = GameLaunchOptions::kTitle;
   static constexpr const char* kTaglineTerm = "opening_tagline";
   static constexpr const char* kLoadingTerm = "loading";
   // Where the logo sits on the 1080 x 1920 reference, for layout and tests.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/ContentReader.h"
+#include "engine/core/Log.h"
 #include "services/data/ABTesting.h"
 
 namespace Vantor {
@@ -30,6 +31,17 @@ void ReadFinished(const ContentReader& r, ABTestingConfig::FinishedConfig& out) 
   r.Read("keepTheirGroups", out.keepTheirGroups);
 }
 
+// A wrong group index must not stop the game: the A/B testing gives the
+// players concerned no group and the other tests run as usual. An index of 0
+// or below is reported by the A/B testing itself when it starts; one past the
+// list only when a player reaches it, so it is reported here, at load.
+void CheckGroupIndex(const ContentReader& r, std::string_view field, int position, int groupCount) {
+  if (position <= groupCount) return;
+  engine::Log::Error("ABTestsContent - " + r.File() + ": " + r.FieldPath(field) + ": no group " +
+                     std::to_string(position) + " (the test has " + std::to_string(groupCount) +
+                     "); those players get no group");
+}
+
 ABTestingConfig ReadTest(const ContentReader& r) {
   r.RejectUnknown({"ABTestName", "groups", "forceGroupToOldUser", "indexOldUserGroup", "finishedConfig"});
   r.Require("ABTestName");
@@ -43,12 +55,10 @@ ABTestingConfig ReadTest(const ContentReader& r) {
   r.Read("indexOldUserGroup", test.indexOldUserGroup);
   if (r.Has("finishedConfig")) ReadFinished(r.Object("finishedConfig"), test.finishedConfig);
   const int groupCount = static_cast<int>(test.groups.size());
-  const auto outside = [groupCount](int position) { return position < 1 || position > groupCount; };
-  if (test.forceGroupToOldUser && outside(test.indexOldUserGroup))
-    r.Fail("indexOldUserGroup", "must name a group (1 to " + std::to_string(groupCount) + ")");
+  if (test.forceGroupToOldUser) CheckGroupIndex(r, "indexOldUserGroup", test.indexOldUserGroup, groupCount);
   const auto& finished = test.finishedConfig;
-  if (finished.isABTestFinished && !finished.keepTheirGroups && outside(finished.indexKeepedGroup))
-    r.Fail("finishedConfig.indexKeepedGroup", "must name a group (1 to " + std::to_string(groupCount) + ")");
+  if (finished.isABTestFinished && !finished.keepTheirGroups)
+    CheckGroupIndex(r, "finishedConfig.indexKeepedGroup", finished.indexKeepedGroup, groupCount);
   return test;
 }
 

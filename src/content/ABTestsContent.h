@@ -16,7 +16,8 @@ class ABTestsContent {
 
   std::vector<Orlumi::ZIZ::ABTesting::ABTestingConfig> tests;
 
-  // Throws ContentError naming the file and field at fault.
+  // Throws ContentError naming the file and field at fault. A group index
+  // past a test's list is logged, not refused: the tests still run.
   static ABTestsContent LoadFromFile(const std::filesystem::path& assetsRoot);
   // Gives the tests to the A/B testing singleton, which reports misconfigured ones.
   void Install() const;

@@ -1,7 +1,6 @@
 #include "content/CaseTemplate.h"
 
 #include "content/ContentError.h"
-#include "content/MinigameSettingsValidator.h"
 
 namespace Vantor {
 
@@ -21,24 +20,25 @@ SceneObjectTemplate ReadSceneObject(const ContentReader& r) {
   return object;
 }
 
-MinigameTemplate ReadMinigame(const ContentReader& r) {
+MinigameTemplate ReadMinigame(const ContentReader& r, const MinigameKinds& kinds) {
   r.RejectUnknown({"kind", "position", "settings", "layout"});
   r.Require("kind");
   std::string kindName;
   r.Read("kind", kindName);
-  const auto kind = ParseMiniGameType(kindName);
-  if (!kind) r.Fail("kind", "unknown minigame kind \"" + kindName + "\"");
+  const IMinigameContent* kind = kinds.Find(kindName);
+  if (kind == nullptr) r.Fail("kind", "unknown minigame kind \"" + kindName + "\"");
 
   MinigameTemplate minigame;
-  minigame.kind = *kind;
+  minigame.kind = kind->Type();
+  minigame.kindName = kindName;
   r.Read("position", minigame.position);
   if (r.Has("settings")) {
-    const ContentReader settings = r.Object("settings");
-    MinigameSettingsValidator::Validate(*kind, settings);
-    minigame.settings = settings.Node();
+    minigame.settings = kind->ReadSettings(r.Object("settings"));
   } else {
-    MinigameSettingsValidator::Validate(
-        *kind, ContentReader(minigame.settings, r.File(), r.FieldPath("settings"), r.AssetsRoot()));
+    // A kind with required values still says which one is missing.
+    const nlohmann::json none = nlohmann::json::object();
+    minigame.settings =
+        kind->ReadSettings(ContentReader(none, r.File(), r.FieldPath("settings"), r.AssetsRoot()));
   }
   for (const ContentReader& object : r.ObjectList("layout"))
     minigame.layout.push_back(ReadSceneObject(object));
@@ -48,7 +48,7 @@ MinigameTemplate ReadMinigame(const ContentReader& r) {
 }  // namespace
 
 CaseTemplate CaseTemplate::LoadFromFile(const std::filesystem::path& assetsRoot,
-                                        const std::string& relativePath) {
+                                        const std::string& relativePath, const MinigameKinds& kinds) {
   const nlohmann::json root = ContentReader::ParseFile(assetsRoot / relativePath, relativePath);
   const ContentReader r(root, relativePath, "", assetsRoot);
   r.RejectUnknown({"caseType", "characterName", "characterSprite", "offerCardSprite", "minigames"});
@@ -64,7 +64,7 @@ CaseTemplate CaseTemplate::LoadFromFile(const std::filesystem::path& assetsRoot,
   r.ReadPicture("offerCardSprite", level.offerCardSprite);
   if (level.caseType.empty()) r.Fail("caseType", "a case needs a title");
   for (const ContentReader& minigame : r.ObjectList("minigames"))
-    level.minigames.push_back(ReadMinigame(minigame));
+    level.minigames.push_back(ReadMinigame(minigame, kinds));
   // The case runner starts the first minigame at once; a case without one
   // could never be played nor finished.
   if (level.minigames.empty()) r.Fail("minigames", "a case needs at least one minigame");

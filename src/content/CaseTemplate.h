@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ContentReader.h"
+#include "content/MinigameKinds.h"
 #include "content/MinigameTemplate.h"
 
 namespace Vantor {
@@ -18,8 +19,10 @@ struct CaseTemplate {
   std::string offerCardSprite;  // the silhouette on the offer card
   std::vector<MinigameTemplate> minigames;
 
-  // Loads and validates one case file ("cases/classic/bank_job.json").
-  static CaseTemplate LoadFromFile(const std::filesystem::path& assetsRoot, const std::string& relativePath);
+  // Loads and validates one case file ("cases/classic/bank_job.json"); each
+  // step's kind is looked up in kinds and reads its own settings.
+  static CaseTemplate LoadFromFile(const std::filesystem::path& assetsRoot, const std::string& relativePath,
+                                   const MinigameKinds& kinds);
 };
 
 }  // namespace Vantor

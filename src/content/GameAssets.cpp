@@ -1,7 +1,6 @@
 #include "content/GameAssets.h"
 
 #include "content/ContentError.h"
-#include "content/MinigameSettingsValidator.h"
 
 namespace Vantor {
 
@@ -20,19 +19,20 @@ void CheckCasePath(const ContentReader& r, const std::string& field, const std::
   }
 }
 
-std::vector<CaseTemplate> ReadCaseList(const ContentReader& r, std::string_view name) {
+std::vector<CaseTemplate> ReadCaseList(const ContentReader& r, std::string_view name,
+                                       const MinigameKinds& kinds) {
   std::vector<std::string> files;
   r.Read(name, files);
   std::vector<CaseTemplate> cases;
   for (std::size_t i = 0; i < files.size(); ++i) {
     CheckCasePath(r, std::string(name) + "[" + std::to_string(i) + "]", files[i]);
-    cases.push_back(CaseTemplate::LoadFromFile(r.AssetsRoot(), files[i]));
+    cases.push_back(CaseTemplate::LoadFromFile(r.AssetsRoot(), files[i], kinds));
   }
   return cases;
 }
 
-void CheckSubKind(const ContentReader& r, const MissionInfo& mission) {
-  const auto& subKinds = MinigameSettingsValidator::SubKinds(mission.miniGameType);
+void CheckSubKind(const ContentReader& r, const MissionInfo& mission, const IMinigameContent& kind) {
+  const auto& subKinds = kind.SubKinds();
   if (mission.subGameType.empty()) {
     // Kinds with sub-kinds always report one, so a bare name would never count.
     if (!subKinds.empty()) r.Fail("subGameType", "this minigame kind needs a sub-kind");
@@ -44,7 +44,7 @@ void CheckSubKind(const ContentReader& r, const MissionInfo& mission) {
   r.Fail("subGameType", "unknown sub-kind \"" + mission.subGameType + "\" for this minigame kind");
 }
 
-MissionInfo ReadMission(const ContentReader& r, std::size_t famousCount) {
+MissionInfo ReadMission(const ContentReader& r, std::size_t famousCount, const MinigameKinds& kinds) {
   r.RejectUnknown({"missionType", "miniGameType", "subGameType", "value", "rewardIsHardCurrency", "reward"});
   r.Require("missionType");
   r.Require("value");
@@ -57,12 +57,14 @@ MissionInfo ReadMission(const ContentReader& r, std::size_t famousCount) {
   mission.missionType = *type;
 
   if (mission.missionType == MissionType::CheckXMinigameCount) r.Require("miniGameType");
+  const IMinigameContent* kind = nullptr;
   if (r.Has("miniGameType")) {
     std::string kindName;
     r.Read("miniGameType", kindName);
-    const auto kind = ParseMiniGameType(kindName);
-    if (!kind) r.Fail("miniGameType", "unknown minigame kind \"" + kindName + "\"");
-    mission.miniGameType = *kind;
+    kind = kinds.Find(kindName);
+    if (kind == nullptr) r.Fail("miniGameType", "unknown minigame kind \"" + kindName + "\"");
+    mission.miniGameType = kind->Type();
+    mission.miniGameName = kindName;
   }
   r.Read("subGameType", mission.subGameType);
   r.Read("value", mission.value);
@@ -70,7 +72,8 @@ MissionInfo ReadMission(const ContentReader& r, std::size_t famousCount) {
   r.Read("reward", mission.reward);
 
   if (mission.reward < 0) r.Fail("reward", "must not be negative");
-  if (mission.missionType == MissionType::CheckXMinigameCount) CheckSubKind(r, mission);
+  if (kind != nullptr && mission.missionType == MissionType::CheckXMinigameCount)
+    CheckSubKind(r, mission, *kind);
   if (mission.missionType == MissionType::CheckSpecificFamousCaseIndexXFinished) {
     if (mission.value < 0 || static_cast<std::size_t>(mission.value) >= famousCount) {
       r.Fail("value", "no famous case with this index");
@@ -81,13 +84,14 @@ MissionInfo ReadMission(const ContentReader& r, std::size_t famousCount) {
   return mission;
 }
 
-std::vector<DailyMissionInfos> ReadDailyMissions(const ContentReader& r, std::size_t famousCount) {
+std::vector<DailyMissionInfos> ReadDailyMissions(const ContentReader& r, std::size_t famousCount,
+                                                 const MinigameKinds& kinds) {
   std::vector<DailyMissionInfos> sets;
   for (const ContentReader& set : r.ObjectList("dailyMissions")) {
     set.RejectUnknown({"missions"});
     DailyMissionInfos infos;
     for (const ContentReader& mission : set.ObjectList("missions")) {
-      infos.missions.push_back(ReadMission(mission, famousCount));
+      infos.missions.push_back(ReadMission(mission, famousCount, kinds));
     }
     if (infos.missions.size() != 3) {
       set.Fail("missions",
@@ -141,8 +145,8 @@ std::vector<SnapshotTarget> ReadSnapshotTargets(const ContentReader& r) {
 
 }  // namespace
 
-GameAssets GameAssets::LoadFromFile(const std::filesystem::path& assetsRoot,
-                                    const std::string& relativePath) {
+GameAssets GameAssets::LoadFromFile(const std::filesystem::path& assetsRoot, const std::string& relativePath,
+                                    const MinigameKinds& kinds) {
   const nlohmann::json root = ContentReader::ParseFile(assetsRoot / relativePath, relativePath);
   const ContentReader r(root, relativePath, "", assetsRoot);
   r.RejectUnknown({"testLevel", "selectLevelInOrder", "levels", "newLevels", "famousLevels", "vipLevels",
@@ -154,15 +158,15 @@ GameAssets GameAssets::LoadFromFile(const std::filesystem::path& assetsRoot,
     std::string file;
     r.Read("testLevel", file);
     CheckCasePath(r, "testLevel", file);
-    assets.testLevel = CaseTemplate::LoadFromFile(assetsRoot, file);
+    assets.testLevel = CaseTemplate::LoadFromFile(assetsRoot, file, kinds);
   }
   r.Read("selectLevelInOrder", assets.selectLevelInOrder);
-  assets.levels = ReadCaseList(r, "levels");
-  assets.newLevels = ReadCaseList(r, "newLevels");
-  assets.famousLevels = ReadCaseList(r, "famousLevels");
-  assets.vipLevels = ReadCaseList(r, "vipLevels");
-  assets.secretLevels = ReadCaseList(r, "secretLevels");
-  assets.dailyMissions = ReadDailyMissions(r, assets.famousLevels.size());
+  assets.levels = ReadCaseList(r, "levels", kinds);
+  assets.newLevels = ReadCaseList(r, "newLevels", kinds);
+  assets.famousLevels = ReadCaseList(r, "famousLevels", kinds);
+  assets.vipLevels = ReadCaseList(r, "vipLevels", kinds);
+  assets.secretLevels = ReadCaseList(r, "secretLevels", kinds);
+  assets.dailyMissions = ReadDailyMissions(r, assets.famousLevels.size(), kinds);
   r.ReadPictureList("badges", assets.badges);
   assets.predefinedLevels = ReadPredefined(r, "predefinedLevels", assets.levels.size());
   assets.predefinedNewLevels = ReadPredefined(r, "predefinedNewLevels", assets.newLevels.size());

@@ -37,8 +37,10 @@ class GameAssets {
   std::vector<std::string> fingerprintSprites;
 
   // Loads the tables file and every case file it names, all relative to
-  // assetsRoot. Throws ContentError naming the file and field at fault.
-  static GameAssets LoadFromFile(const std::filesystem::path& assetsRoot, const std::string& relativePath);
+  // assetsRoot; cases and missions may use the given kinds. Throws
+  // ContentError naming the file and field at fault.
+  static GameAssets LoadFromFile(const std::filesystem::path& assetsRoot, const std::string& relativePath,
+                                 const MinigameKinds& kinds);
 };
 
 }  // namespace Vantor

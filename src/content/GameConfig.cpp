@@ -1,13 +1,35 @@
 #include "content/GameConfig.h"
 
+#include <cctype>
+#include <fstream>
 #include <string>
 
+#include "content/ContentError.h"
 #include "content/ContentReader.h"
 #include "engine/core/Log.h"
 
 namespace Vantor {
 
 namespace {
+
+// The physics step is 1 / the frame rate: past a few hundred frames a second
+// the step is too small to mean anything, and no screen shows them.
+constexpr int kMinFrameRate = 1;
+constexpr int kMaxFrameRate = 240;
+
+// Without these the offers cannot be graded nor the badges given.
+constexpr const char* kRequiredGameFields[] = {"rewardRankSteps", "changeOfBadgeLevels"};
+
+// The shared reader takes a blank file for {}; the configuration refuses it,
+// as a file emptied by accident would otherwise start the game on defaults.
+bool IsBlankFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char c = 0;
+  while (in.get(c)) {
+    if (std::isspace(static_cast<unsigned char>(c)) == 0) return false;
+  }
+  return true;
+}
 
 void ReadApplication(const ContentReader& r, ApplicationConfig& out) {
   r.RejectUnknown({"targetFrameRate", "splashScreenDuration", "enableRemoteSettings", "enableAds",
@@ -18,7 +40,10 @@ void ReadApplication(const ContentReader& r, ApplicationConfig& out) {
   r.Read("enableAds", out.enableAds);
   r.Read("iosAppKey", out.iosAppKey);
   r.Read("androidAppKey", out.androidAppKey);
-  if (out.targetFrameRate <= 0) r.Fail("targetFrameRate", "must be above 0");
+  if (out.targetFrameRate < kMinFrameRate || out.targetFrameRate > kMaxFrameRate) {
+    r.Fail("targetFrameRate",
+           "must be between " + std::to_string(kMinFrameRate) + " and " + std::to_string(kMaxFrameRate));
+  }
   if (out.splashScreenDuration < 0) r.Fail("splashScreenDuration", "must not be negative");
   // The ad network refuses to start without its key; say so at load rather than in a log mid-run.
   if (out.iosAppKey.empty()) r.Fail("iosAppKey", "must not be empty");
@@ -39,30 +64,17 @@ void ReadBoost(const ContentReader& r, BoostSettings& out) {
   if (out.rewardBoostMultiplier < 1) r.Fail("rewardBoostMultiplier", "must be at least 1");
 }
 
-void ReadGame(const ContentReader& r, GameSettings& out) {
-  r.RejectUnknown({"unlockMissionAtLvl4",
-                   "minimumCaseRewardGap",
-                   "worstCaseMaxReward",
-                   "midCaseMaxReward",
-                   "bestCaseMaxReward",
-                   "coldCaseReward",
-                   "rewardMultiplier",
-                   "freeMoneyRVReward",
-                   "famousReward",
-                   "famousHardPrice",
-                   "vipReward",
-                   "secretReward",
-                   "hapticTimer",
-                   "rewardRankSteps",
-                   "startUpgradeCost",
-                   "changeOfBadgeLevels",
-                   "useOldLevel",
-                   "snappingDistance",
-                   "revealBrushTime",
-                   "detectionRadius",
-                   "revealGPEBrushStartPos",
-                   "photoGPECamStartPos",
-                   "scanGPEScannerStartPos"});
+void ReadGame(const ContentReader& r, const MinigameKinds& kinds, GameSettings& out) {
+  std::vector<std::string> known = {
+      "unlockMissionAtLvl4", "minimumCaseRewardGap", "worstCaseMaxReward", "midCaseMaxReward",
+      "bestCaseMaxReward",   "coldCaseReward",       "rewardMultiplier",   "freeMoneyRVReward",
+      "famousReward",        "famousHardPrice",      "vipReward",          "secretReward",
+      "hapticTimer",         "rewardRankSteps",      "startUpgradeCost",   "changeOfBadgeLevels",
+      "useOldLevel"};
+  const std::vector<std::string> tuning = kinds.TuningFields();
+  known.insert(known.end(), tuning.begin(), tuning.end());
+  r.RejectUnknown(known);
+  for (const char* field : kRequiredGameFields) r.Require(field);
   r.Read("unlockMissionAtLvl4", out.unlockMissionAtLvl4);
   r.Read("minimumCaseRewardGap", out.minimumCaseRewardGap);
   r.Read("worstCaseMaxReward", out.worstCaseMaxReward);
@@ -80,25 +92,31 @@ void ReadGame(const ContentReader& r, GameSettings& out) {
   r.Read("startUpgradeCost", out.startUpgradeCost);
   r.Read("changeOfBadgeLevels", out.changeOfBadgeLevels);
   r.Read("useOldLevel", out.useOldLevel);
-  r.Read("snappingDistance", out.snappingDistance);
-  r.Read("revealBrushTime", out.revealBrushTime);
-  r.Read("detectionRadius", out.detectionRadius);
-  r.Read("revealGPEBrushStartPos", out.revealGPEBrushStartPos);
-  r.Read("photoGPECamStartPos", out.photoGPECamStartPos);
-  r.Read("scanGPEScannerStartPos", out.scanGPEScannerStartPos);
+  for (const IMinigameContent* kind : kinds.All()) {
+    if (auto record = kind->ReadTuning(r)) out.minigames.Set(kind->Type(), std::move(record));
+  }
 }
 
 }  // namespace
 
-GameConfig GameConfig::LoadFromFile(const std::filesystem::path& file, const std::string& displayName) {
+GameConfig GameConfig::LoadFromFile(const std::filesystem::path& file, const std::string& displayName,
+                                    const MinigameKinds& kinds) {
   const nlohmann::json root = ContentReader::ParseFile(file, displayName);
+  if (root.empty() && IsBlankFile(file)) throw ContentError(displayName, "", "empty file");
   const ContentReader reader(root, displayName, "", file.parent_path());
   reader.RejectUnknown({"application", "ads", "boost", "game"});
   GameConfig config;
   if (reader.Has("application")) ReadApplication(reader.Object("application"), config.application);
   if (reader.Has("ads")) ReadAds(reader.Object("ads"), config.ads);
   if (reader.Has("boost")) ReadBoost(reader.Object("boost"), config.boost);
-  if (reader.Has("game")) ReadGame(reader.Object("game"), config.game);
+  // The game section holds required fields: an absent one reads as empty, so
+  // the error names the field that is missing.
+  const nlohmann::json noGame = nlohmann::json::object();
+  if (reader.Has("game")) {
+    ReadGame(reader.Object("game"), kinds, config.game);
+  } else {
+    ReadGame(ContentReader(noGame, displayName, "game", file.parent_path()), kinds, config.game);
+  }
   return config;
 }
 

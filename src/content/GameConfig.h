@@ -6,12 +6,15 @@
 #include "content/ApplicationConfig.h"
 #include "content/BoostSettings.h"
 #include "content/GameSettings.h"
+#include "content/MinigameKinds.h"
 #include "util/Event.h"
 
 namespace Vantor {
 
-// The tuning record. Every field has its fallback in the section's defaults; the
-// shipped file (assets/config/game_config.json) overrides what it names.
+// The tuning record. Every field but two has its fallback in the section's
+// defaults; the shipped file (assets/config/game_config.json) overrides what it
+// names. game.rewardRankSteps and game.changeOfBadgeLevels have none: the
+// offers and badges need the file's values.
 class GameConfig {
  public:
   ApplicationConfig application;
@@ -19,9 +22,11 @@ class GameConfig {
   BoostSettings boost;
   GameSettings game;
 
-  // Reads the file; a missing field keeps its default, an empty file gives the
-  // defaults. Throws ContentError for a wrong type or an unknown field.
-  static GameConfig LoadFromFile(const std::filesystem::path& file, const std::string& displayName);
+  // Reads the file; a missing field keeps its default, the kinds read their own
+  // tuning from the game section. Throws ContentError for an empty file, a
+  // missing required field, a wrong type or value, or an unknown field.
+  static GameConfig LoadFromFile(const std::filesystem::path& file, const std::string& displayName,
+                                 const MinigameKinds& kinds);
 
   // Listens to the remote settings service when the switch is on. The
   // subscription ends with this configuration.

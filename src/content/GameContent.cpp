@@ -4,14 +4,14 @@
 
 namespace Vantor {
 
-GameContent GameContent::Load(const std::filesystem::path& assetsRoot) {
+GameContent GameContent::Load(const std::filesystem::path& assetsRoot, const MinigameKinds& kinds) {
   std::error_code error;
   if (!std::filesystem::is_directory(assetsRoot, error)) {
     throw ContentError(assetsRoot.string(), "", "the assets folder does not exist");
   }
   GameContent content;
-  content.config = GameConfig::LoadFromFile(assetsRoot / kConfigFile, kConfigFile);
-  content.assets = GameAssets::LoadFromFile(assetsRoot, kAssetsFile);
+  content.config = GameConfig::LoadFromFile(assetsRoot / kConfigFile, kConfigFile, kinds);
+  content.assets = GameAssets::LoadFromFile(assetsRoot, kAssetsFile, kinds);
   content.CheckConfigAgainstAssets();
   return content;
 }

@@ -18,8 +18,9 @@ class GameContent {
   GameConfig config;
   GameAssets assets;
 
-  // Throws ContentError.
-  static GameContent Load(const std::filesystem::path& assetsRoot);
+  // Cases, missions and the configuration may use the given kinds (the game
+  // passes every kind it registers). Throws ContentError.
+  static GameContent Load(const std::filesystem::path& assetsRoot, const MinigameKinds& kinds);
 
  private:
   void CheckConfigAgainstAssets() const;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "content/MinigameTunings.h"
 
 namespace Vantor {
 
@@ -26,12 +26,10 @@ struct GameSettings {
   std::uint64_t startUpgradeCost = 500;
   std::vector<int> changeOfBadgeLevels;  // one per badge picture
   bool useOldLevel = false;
-  float snappingDistance = 1.0f;
-  float revealBrushTime = 1.75f;
-  float detectionRadius = 0.8f;
-  engine::Vec3 revealGPEBrushStartPos{0.0f, 0.0f, 0.0f};
-  engine::Vec3 photoGPECamStartPos{0.0f, 0.0f, 0.0f};
-  engine::Vec3 scanGPEScannerStartPos{0.0f, 0.0f, 0.0f};
+  // The kinds' own tuning (snappingDistance, revealBrushTime...), which the
+  // file keeps in this section: each kind's folder declares and reads its
+  // record, e.g. minigames.Get<PuzzleTuning>(MiniGameType::Puzzle).
+  MinigameTunings minigames;
 };
 
 }  // namespace Vantor

@@ -1,28 +1,42 @@
 #include "content/MiniGameType.h"
 
-#include <array>
-
 namespace Vantor {
 
-namespace {
-
-constexpr std::array<std::string_view, kMiniGameTypeCount> kNames = {
-    "Choice", "Collect",     "Find",    "LineUp",      "Snapface",   "Photo",  "Puzzle",  "RevealBrush",
-    "Scan",   "ScanSuspect", "Witness", "LieDetector", "AnalyseDNA", "Rotate", "DrawBody"};
-
-}  // namespace
-
+// A switch rather than a table: a value without a name fails to compile.
 std::string_view MiniGameTypeName(MiniGameType type) {
-  const auto index = static_cast<std::size_t>(type);
-  if (index >= kNames.size()) return {};
-  return kNames[index];
-}
-
-std::optional<MiniGameType> ParseMiniGameType(std::string_view name) {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<MiniGameType>(i);
+  switch (type) {
+    case MiniGameType::Choice:
+      return "Choice";
+    case MiniGameType::Collect:
+      return "Collect";
+    case MiniGameType::Find:
+      return "Find";
+    case MiniGameType::LineUp:
+      return "LineUp";
+    case MiniGameType::Snapface:
+      return "Snapface";
+    case MiniGameType::Photo:
+      return "Photo";
+    case MiniGameType::Puzzle:
+      return "Puzzle";
+    case MiniGameType::RevealBrush:
+      return "RevealBrush";
+    case MiniGameType::Scan:
+      return "Scan";
+    case MiniGameType::ScanSuspect:
+      return "ScanSuspect";
+    case MiniGameType::Witness:
+      return "Witness";
+    case MiniGameType::LieDetector:
+      return "LieDetector";
+    case MiniGameType::AnalyseDNA:
+      return "AnalyseDNA";
+    case MiniGameType::Rotate:
+      return "Rotate";
+    case MiniGameType::DrawBody:
+      return "DrawBody";
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace Vantor

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace Vantor {
 
-// The fifteen minigame kinds. The values are stable: content and statistics
-// name them, and the name is the daily-mission counter key.
+// The values of the fifteen shipped minigame kinds. They are stable: content,
+// statistics and saved counters name them. A kind's descriptor
+// (src/minigames/<kind>/) gives its value; a new kind takes the next free one.
 enum class MiniGameType : std::int32_t {
   Choice = 0,
   Collect = 1,
@@ -26,9 +26,8 @@ enum class MiniGameType : std::int32_t {
   DrawBody = 14,
 };
 
-inline constexpr int kMiniGameTypeCount = 15;
-
+// The name of a shipped kind ("Choice"): the counter key and analytics name.
+// Empty for a value no shipped kind has.
 std::string_view MiniGameTypeName(MiniGameType type);
-std::optional<MiniGameType> ParseMiniGameType(std::string_view name);
 
 }  // namespace Vantor

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "content/AMinigameSettings.h"
 #include "content/MiniGameType.h"
 #include "content/SceneObjectTemplate.h"
 #include "engine/core/Math.h"
@@ -13,11 +16,29 @@ namespace Vantor {
 // moves there when it starts), the kind's own values, and its scene layout.
 struct MinigameTemplate {
   MiniGameType kind = MiniGameType::Choice;
+  std::string kindName = "Choice";
   engine::Vec3 position{0.0f, 0.0f, 0.0f};
-  // Validated against the kind's field table when loaded; each minigame reads
-  // its own fields from here.
-  nlohmann::json settings = nlohmann::json::object();
+  // The kind's typed record, read (and so validated) when the case loaded.
+  // Shared: every play of the case copies its template.
+  std::shared_ptr<const AMinigameSettings> settings;
   std::vector<SceneObjectTemplate> layout;
+
+  // "Scan_DNA": the kind's name and the step's sub-kind, the key under which
+  // the finished step is counted.
+  std::string TypeString() const {
+    if (settings == nullptr || settings->subKind.empty()) return kindName;
+    return kindName + "_" + settings->subKind;
+  }
+
+  // The settings as the kind's own record. Throws std::logic_error when asked
+  // for another kind's record, a programming error.
+  template <class Settings>
+  const Settings& SettingsAs() const {
+    const auto* typed = dynamic_cast<const Settings*>(settings.get());
+    if (typed == nullptr)
+      throw std::logic_error("MinigameTemplate - " + kindName + " settings asked as another kind's");
+    return *typed;
+  }
 };
 
 }  // namespace Vantor

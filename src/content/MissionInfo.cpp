@@ -3,7 +3,7 @@
 namespace Vantor {
 
 std::string MissionInfo::GetMissionTypeString() const {
-  std::string key(MiniGameTypeName(miniGameType));
+  std::string key = miniGameName.empty() ? std::string(MiniGameTypeName(miniGameType)) : miniGameName;
   if (!subGameType.empty()) key += "_" + subGameType;
   return key;
 }

@@ -11,6 +11,9 @@ namespace Vantor {
 struct MissionInfo {
   MissionType missionType = MissionType::CheckXMinigameCount;
   MiniGameType miniGameType = MiniGameType::Choice;
+  // The kind's name as the content gave it; empty: the shipped name of
+  // miniGameType.
+  std::string miniGameName;
   std::string subGameType;
   int value = 0;
   bool rewardIsHardCurrency = false;

@@ -42,9 +42,6 @@
 #include "services/core/MainThreadExecutor.h"
 #include "services/data/DataCache.h"
 
-#ifndef CASEFILE_SOURCE_ASSETS_DIR
-#define CASEFILE_SOURCE_ASSETS_DIR "assets"
-#endif
 #ifndef CASEFILE_VERSION
 #define CASEFILE_VERSION "0.0.0"
 #endif
@@ -71,12 +68,6 @@ constexpr int kSoundOrder = 200;
 constexpr int kRenderOrder = 1000;
 
 constexpr const char* kServicesSettings = "config/services.json";
-
-bool IsAssetsFolder(const std::filesystem::path& dir) {
-  std::error_code error;
-  return std::filesystem::is_directory(dir / "fonts", error) &&
-         std::filesystem::is_directory(dir / "i18n", error);
-}
 
 // The attribution key is a setting of the build, not code: it comes from the
 // services settings file of the content folder.
@@ -105,10 +96,12 @@ const char* const DesktopRuntime::kVersion = CASEFILE_VERSION;
 
 DesktopRuntime::DesktopRuntime(const LaunchOptions& options)
     : m_options(options),
-      m_assetsDir(options.assetsDir.value_or(DefaultAssetsDir())),
+      m_assetsDir(options.assetsDir.value_or(std::filesystem::path())),
       m_clock(options.timeOffsetSeconds),
       m_reachability(options.offline),
       m_browser(options.headless) {
+  // Where the content is, is the game's rule: main passes its folder.
+  if (m_assetsDir.empty()) throw RuntimeStartError("DesktopRuntime - no assets folder given");
   try {
     OpenDataFolder();
     OpenPreferences();
@@ -135,18 +128,6 @@ DesktopRuntime::DesktopRuntime(const LaunchOptions& options)
 
 DesktopRuntime::~DesktopRuntime() { Shutdown(); }
 
-std::filesystem::path DesktopRuntime::DefaultAssetsDir() {
-  std::error_code error;
-  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  for (int up = 0; !error && up < 4 && !dir.empty(); ++up) {
-    if (IsAssetsFolder(dir / "assets")) return dir / "assets";
-    if (IsAssetsFolder(dir / "share" / "casefile" / "assets")) return dir / "share" / "casefile" / "assets";
-    if (dir == dir.parent_path()) break;
-    dir = dir.parent_path();
-  }
-  return CASEFILE_SOURCE_ASSETS_DIR;
-}
-
 const std::filesystem::path& DesktopRuntime::DataFolder() const { return m_dataFolder->Path(); }
 
 int DesktopRuntime::Run() { return m_application->Run(); }
@@ -170,6 +151,7 @@ void DesktopRuntime::OpenPreferences() {
 
 void DesktopRuntime::CreateApplication() {
   engine::ApplicationSettings settings;
+  settings.title = m_options.windowTitle;
   settings.windowSize = m_options.window;
   settings.headless = m_options.headless;
   settings.fixedDeltaTime = m_options.fixedDt;

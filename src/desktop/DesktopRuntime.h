@@ -65,10 +65,6 @@ class DesktopRuntime {
   // Runs the frame loop until the game quits or the frame limit; the exit code.
   int Run();
 
-  // --assets-dir, else an assets/ folder next to the binary (or above it),
-  // else the source tree's.
-  static std::filesystem::path DefaultAssetsDir();
-
   const LaunchOptions& Options() const { return m_options; }
   const std::filesystem::path& DataFolder() const;
   const std::filesystem::path& AssetsDir() const { return m_assetsDir; }

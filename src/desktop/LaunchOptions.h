@@ -17,7 +17,10 @@ namespace Vantor::Desktop {
 // prints it with the usage and exits with code 2.
 struct LaunchOptions {
   std::optional<std::filesystem::path> dataDir;
+  // --assets-dir; main fills in the game's default before the runtime starts.
   std::optional<std::filesystem::path> assetsDir;
+  // Not a flag: the game's name for the window, which main gives.
+  std::string windowTitle;
   bool headless = false;
   std::optional<int> autoplay;  // cases the built-in player plays
   std::optional<std::uint64_t> seed;

@@ -16,6 +16,7 @@
 #include "fakes/FakeReachability.h"
 #include "fakes/FakeServicesHost.h"
 #include "harness/HeadlessHarness.h"
+#include "minigames/common/MinigameKindList.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/GameEvents.h"
@@ -78,7 +79,8 @@ class RootRig : public ::testing::Test {
         [this] { return std::make_unique<RecordingAnalyticsProvider>(events); });
     Ads::AdsCenter::RegisterProvider([this] { return std::make_unique<ScriptedAdsProvider>(ads); });
 
-    content = Vantor::GameContent::Load(CASEFILE_ASSETS_DIR);
+    content =
+        Vantor::GameContent::Load(CASEFILE_ASSETS_DIR, Vantor::ContentKinds(Vantor::AllMinigameKinds()));
     content.config.application.enableAds = false;
     services.content = &content;
     services.preferences = preferences.get();

@@ -4,6 +4,7 @@
 
 #include "content/ABTestsContent.h"
 #include "content/ContentError.h"
+#include "engine/i18n/LogCapture.h"
 
 namespace Vantor {
 namespace {
@@ -21,6 +22,39 @@ TEST(ABTestsContentTest, ShippedTestsHaveTheReferenceGroupTheGameAsksFor) {
                                   [](const auto& g) { return g.groupName == "Ref" && g.probability > 0; });
     EXPECT_NE(ref, test->groups.end());
   }
+}
+
+// A group index past the list does not stop the game: the tests still run
+// (the A/B testing gives no group for it and says so), and the load logs the
+// error naming the file and field so the content gets fixed.
+TEST(ABTestsContentTest, GroupIndexPastTheListIsLoggedAndTheTestsStillRun) {
+  const fs::path root = fs::temp_directory_path() / "casefile-abtests-index-past-the-list";
+  fs::create_directories(root / "config");
+  std::ofstream(root / ABTestsContent::kFile) << R"({"tests": [
+      {"ABTestName": "Old", "groups": [{"groupName": "A", "probability": 1}, {"groupName": "B", "probability": 1}],
+       "forceGroupToOldUser": true, "indexOldUserGroup": 3},
+      {"ABTestName": "Done", "groups": [{"groupName": "A", "probability": 1}],
+       "finishedConfig": {"isABTestFinished": true, "indexKeepedGroup": 7}},
+      {"ABTestName": "Unset", "groups": [{"groupName": "A", "probability": 1}],
+       "forceGroupToOldUser": true, "indexOldUserGroup": 0},
+      {"ABTestName": "Fine", "groups": [{"groupName": "A", "probability": 1}]}]})";
+  LogCapture log;
+  const ABTestsContent content = ABTestsContent::LoadFromFile(root);
+  ASSERT_EQ(content.tests.size(), 4u);
+  EXPECT_EQ(content.tests[0].indexOldUserGroup, 3);
+  EXPECT_EQ(content.tests[1].finishedConfig.indexKeepedGroup, 7);
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("config/ab_tests.json: tests[0].indexOldUserGroup: no group 3 (the test has 2)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find(
+          "config/ab_tests.json: tests[1].finishedConfig.indexKeepedGroup: no group 7 (the test has 1)"),
+      std::string::npos)
+      << text;
+  // No group chosen at all (0) is the A/B testing's own start-up report.
+  EXPECT_EQ(log.Count("ABTestsContent - "), 2);
+  fs::remove_all(root);
 }
 
 struct BrokenTests {
@@ -52,10 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTests{"NegativeWeight",
                     R"({"tests": [{"ABTestName": "T", "groups": [{"groupName": "A", "probability": -1}]}]})",
                     "tests[0].groups[0].probability"},
-        BrokenTests{"OldUserGroupPastTheList",
-                    R"({"tests": [{"ABTestName": "T", "groups": [{"groupName": "A", "probability": 1}],
-                        "forceGroupToOldUser": true, "indexOldUserGroup": 2}]})",
-                    "tests[0].indexOldUserGroup"},
         BrokenTests{"SameNameTwice",
                     R"({"tests": [{"ABTestName": "T", "groups": [{"groupName": "A", "probability": 1}]},
                                   {"ABTestName": "T", "groups": [{"groupName": "B", "probability": 1}]}]})",

@@ -2,9 +2,17 @@
 
 #include <fstream>
 #include <optional>
+#include <tuple>
 
 #include "content/ContentError.h"
+#include "content/ContentFolder.h"
 #include "content/GameContent.h"
+#include "minigames/choice/ChoiceSettings.h"
+#include "minigames/common/MinigameKindList.h"
+#include "minigames/photo/PhotoTuning.h"
+#include "minigames/puzzle/PuzzleTuning.h"
+#include "minigames/reveal_brush/RevealBrushTuning.h"
+#include "minigames/scan/ScanTuning.h"
 
 namespace Vantor {
 namespace {
@@ -12,46 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// A private copy of the shipped content that a test may break.
-class ContentFolder {
- public:
-  ContentFolder() {
-    m_root = fs::temp_directory_path() /
-             ("casefile-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::remove_all(m_root);
-    fs::copy(CASEFILE_ASSETS_DIR, m_root, fs::copy_options::recursive);
-  }
-  ~ContentFolder() { fs::remove_all(m_root); }
-
-  const fs::path& Root() const { return m_root; }
-
-  json Read(const std::string& file) const {
-    std::ifstream in(m_root / file);
-    return json::parse(in);
-  }
-  void Write(const std::string& file, const std::string& text) const { std::ofstream(m_root / file) << text; }
-  void Write(const std::string& file, const json& value) const { Write(file, value.dump(2)); }
-
-  void Edit(const std::string& file, const std::string& pointer, const std::optional<json>& value) const {
-    json document = Read(file);
-    const json::json_pointer where(pointer);
-    if (value) {
-      document[where] = *value;
-    } else if (json& parent = document[where.parent_pointer()]; parent.is_array()) {
-      parent.erase(static_cast<std::size_t>(std::stoul(where.back())));
-    } else {
-      parent.erase(where.back());
-    }
-    Write(file, document);
-  }
-
- private:
-  fs::path m_root;
-};
+const MinigameKinds& Kinds() {
+  static const MinigameKinds kinds = ContentKinds(AllMinigameKinds());
+  return kinds;
+}
 
 TEST(GameContentTest, ShippedContentLoadsAndMeetsTheTableRules) {
-  const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR);
+  const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR, Kinds());
   EXPECT_EQ(content.config.game.rewardRankSteps.size(), 3u);
   EXPECT_EQ(content.config.game.changeOfBadgeLevels.size(), content.assets.badges.size());
   EXPECT_GE(content.assets.dailyMissions.size(), 5u);
@@ -65,11 +40,34 @@ TEST(GameContentTest, ShippedContentLoadsAndMeetsTheTableRules) {
   EXPECT_EQ(content.assets.newLevels[0].minigames[0].kind, MiniGameType::Choice);
 }
 
-TEST(GameContentTest, EmptyConfigFileGivesTheDefaults) {
+// An emptied file is a mistake, not a wish for every default: it is refused as
+// empty, and so is {} (the two required fields are missing).
+TEST(GameContentTest, EmptyConfigFileIsRefusedAsEmpty) {
   ContentFolder folder;
-  folder.Write(GameContent::kConfigFile, std::string("  \n"));
+  for (const auto& [text, field, message] :
+       {std::tuple{"  \n", "", "empty file"},
+        std::tuple{"{}", "game.rewardRankSteps", "missing required field"},
+        std::tuple{R"({"game": {"rewardRankSteps": [1, 2, 3]}})", "game.changeOfBadgeLevels",
+                   "missing required field"}}) {
+    SCOPED_TRACE(text);
+    folder.Write(GameContent::kConfigFile, std::string(text));
+    try {
+      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json", Kinds());
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.File(), "game_config.json");
+      EXPECT_EQ(error.Field(), field);
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(GameContentTest, ConfigWithOnlyTheRequiredFieldsGivesTheDefaults) {
+  ContentFolder folder;
+  folder.Write(GameContent::kConfigFile,
+               std::string(R"({"game": {"rewardRankSteps": [1, 2, 3], "changeOfBadgeLevels": [1, 5]}})"));
   const GameConfig config =
-      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json");
+      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json", Kinds());
   EXPECT_EQ(config.application.targetFrameRate, 60);
   EXPECT_FALSE(config.application.enableAds);
   EXPECT_EQ(config.application.iosAppKey, "4c7e19d0");
@@ -78,18 +76,44 @@ TEST(GameContentTest, EmptyConfigFileGivesTheDefaults) {
   EXPECT_EQ(config.boost.rewardBoostMultiplier, 3);
   EXPECT_EQ(config.game.coldCaseReward, 150);
   EXPECT_EQ(config.game.startUpgradeCost, 500u);
-  EXPECT_FLOAT_EQ(config.game.revealBrushTime, 1.75f);
-  EXPECT_TRUE(config.game.rewardRankSteps.empty());
+  const auto& brush = config.game.minigames.Get<RevealBrushTuning>(MiniGameType::RevealBrush);
+  EXPECT_FLOAT_EQ(brush.revealBrushTime, 1.75f);
+  EXPECT_FLOAT_EQ(brush.detectionRadius, 0.8f);
+  EXPECT_FLOAT_EQ(config.game.minigames.Get<PuzzleTuning>(MiniGameType::Puzzle).snappingDistance, 1.0f);
 }
 
 TEST(GameContentTest, MissingFieldKeepsItsDefaultBesideTheOnesGiven) {
   ContentFolder folder;
-  folder.Write(GameContent::kConfigFile, std::string(R"({"game": {"vipReward": 12000}, "ads": {}})"));
+  folder.Write(GameContent::kConfigFile,
+               std::string(R"({"game": {"vipReward": 12000, "rewardRankSteps": [1, 2, 3],
+                                        "changeOfBadgeLevels": [1, 5, 10, 20]}, "ads": {}})"));
   const GameConfig config =
-      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json");
+      GameConfig::LoadFromFile(folder.Root() / GameContent::kConfigFile, "game_config.json", Kinds());
   EXPECT_EQ(config.game.vipReward, 12000);
   EXPECT_EQ(config.game.famousReward, 5000);
   EXPECT_FLOAT_EQ(config.game.hapticTimer, 0.2f);
+}
+
+// The file keeps the kinds' tuning in its game section, field names unchanged;
+// each kind reads its own.
+TEST(GameContentTest, EachKindReadsItsTuningFromTheGameSection) {
+  const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR, Kinds());
+  const MinigameTunings& tunings = content.config.game.minigames;
+  EXPECT_FLOAT_EQ(tunings.Get<RevealBrushTuning>(MiniGameType::RevealBrush).revealGPEBrushStartPos.y, -3.0f);
+  EXPECT_FLOAT_EQ(tunings.Get<ScanTuning>(MiniGameType::Scan).scanGPEScannerStartPos.y, -3.5f);
+  EXPECT_FLOAT_EQ(tunings.Get<PhotoTuning>(MiniGameType::Photo).photoGPECamStartPos.y, 0.0f);
+  EXPECT_FLOAT_EQ(tunings.Get<PuzzleTuning>(MiniGameType::Puzzle).snappingDistance, 1.0f);
+  EXPECT_EQ(tunings.Find(MiniGameType::Choice), nullptr);
+  EXPECT_THROW(tunings.Get<ScanTuning>(MiniGameType::Puzzle), std::logic_error);
+}
+
+TEST(GameContentTest, ChoiceSettingsAreReadIntoTheirRecord) {
+  const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR, Kinds());
+  const MinigameTemplate& step = content.assets.newLevels[0].minigames[0];
+  const auto& choice = step.SettingsAs<ChoiceSettings>();
+  EXPECT_EQ(choice.realData, "sprites/evidence/pistol.svg");
+  EXPECT_EQ(choice.fakeSuspects.size(), 3u);
+  EXPECT_EQ(step.TypeString(), "Choice");
 }
 
 struct BrokenContent {
@@ -108,7 +132,7 @@ TEST_P(BrokenContentTest, RefusesToLoadNamingFileAndField) {
   ContentFolder folder;
   folder.Edit(broken.file, broken.pointer, broken.value);
   try {
-    GameContent::Load(folder.Root());
+    GameContent::Load(folder.Root(), Kinds());
     FAIL() << "loaded broken content";
   } catch (const ContentError& error) {
     EXPECT_EQ(error.File(), broken.expectedFile) << error.what();
@@ -125,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenContent{"WrongTypeInConfig", kConfig, "/game/famousReward", json("5000"), kConfig,
                       "game.famousReward"},
+        BrokenContent{"FrameRateBeyondAnyScreen", kConfig, "/application/targetFrameRate", json(2147483647),
+                      kConfig, "application.targetFrameRate"},
+        BrokenContent{"FrameRateZero", kConfig, "/application/targetFrameRate", json(0), kConfig,
+                      "application.targetFrameRate"},
         BrokenContent{"FloatForInteger", kConfig, "/application/targetFrameRate", json(59.5), kConfig,
                       "application.targetFrameRate"},
         BrokenContent{"FloatBeyondRange", kConfig, "/game/revealBrushTime", json(1e39), kConfig,
@@ -185,6 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                       kBankJob, "minigames[0].settings.fakeData"},
         BrokenContent{"UnknownSettingsField", kBankJob, "/minigames/0/settings/timer", json(3), kBankJob,
                       "minigames[0].settings.timer"},
+        BrokenContent{"ChoiceWithoutItsEvidence", kBankJob, "/minigames/0/settings/realData", std::nullopt,
+                      kBankJob, "minigames[0].settings.realData"},
+        BrokenContent{"ScanWithoutItsSubKind", kBankJob, "/minigames/0", json({{"kind", "Scan"}}), kBankJob,
+                      "minigames[0].settings.type"},
+        BrokenContent{"SnapfaceWithUnknownSubKind", kBankJob, "/minigames/0",
+                      json({{"kind", "Snapface"}, {"settings", {{"type", "Shoe"}}}}), kBankJob,
+                      "minigames[0].settings.type"},
+        BrokenContent{"FieldOnAKindWithoutAny", kBankJob, "/minigames/0",
+                      json({{"kind", "Witness"}, {"settings", {{"type", "DNA"}}}}), kBankJob,
+                      "minigames[0].settings.type"},
+        BrokenContent{"TuningFieldMisspelt", kConfig, "/game/snapingDistance", json(1.0), kConfig,
+                      "game.snapingDistance"},
+        BrokenContent{"TuningFieldWrongType", kConfig, "/game/scanGPEScannerStartPos", json({1, 2}), kConfig,
+                      "game.scanGPEScannerStartPos"},
         BrokenContent{"LayoutPositionWrongShape", kBankJob, "/minigames/0/layout/1/position", json({1}),
                       kBankJob, "minigames[0].layout[1].position"},
         BrokenContent{"CaseWithoutMinigames", kBankJob, "/minigames", json::array(), kBankJob, "minigames"},
@@ -196,7 +238,7 @@ TEST(GameContentTest, NotJsonNamesTheFile) {
   ContentFolder folder;
   folder.Write(kBankJob, std::string("{\"caseType\": 1e999"));
   try {
-    GameContent::Load(folder.Root());
+    GameContent::Load(folder.Root(), Kinds());
     FAIL();
   } catch (const ContentError& error) {
     EXPECT_EQ(error.File(), kBankJob);
@@ -209,7 +251,7 @@ TEST(GameContentTest, AFolderWhereAFileBelongsIsRefusedNotReadAsEmpty) {
   fs::remove(folder.Root() / kConfig);
   fs::create_directories(folder.Root() / kConfig);
   try {
-    GameContent::Load(folder.Root());
+    GameContent::Load(folder.Root(), Kinds());
     FAIL() << "a folder in place of the configuration loaded as the defaults";
   } catch (const ContentError& error) {
     EXPECT_EQ(error.File(), kConfig);
@@ -219,9 +261,9 @@ TEST(GameContentTest, AFolderWhereAFileBelongsIsRefusedNotReadAsEmpty) {
 TEST(GameContentTest, ScanMissionNeedsAKnownSubKind) {
   ContentFolder folder;
   folder.Edit(kAssets, "/dailyMissions/0/missions/1/miniGameType", json("Scan"));
-  EXPECT_THROW(GameContent::Load(folder.Root()), ContentError);
+  EXPECT_THROW(GameContent::Load(folder.Root(), Kinds()), ContentError);
   folder.Edit(kAssets, "/dailyMissions/0/missions/1/subGameType", json("DNA"));
-  const GameContent content = GameContent::Load(folder.Root());
+  const GameContent content = GameContent::Load(folder.Root(), Kinds());
   EXPECT_EQ(content.assets.dailyMissions[0].missions[1].GetMissionTypeString(), "Scan_DNA");
 }
 

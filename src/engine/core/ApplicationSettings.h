@@ -11,7 +11,7 @@ namespace engine {
 
 // How the Application starts; main fills it from the command line.
 struct ApplicationSettings {
-  std::string title = "Case File";
+  std::string title;           // the window's, given by the program
   IVec2 windowSize{540, 960};  // portrait
   // No window on screen, no sound device: SDL's dummy video driver.
   bool headless = false;
