@@ -1,0 +1,42 @@
+"""Regenerates every generated picture of the game into assets/sprites (or the folder given).
+
+    python3 scripts/art/generate_all.py [SPRITES_DIR] [--seed N]
+
+The same seed gives the same bytes, so a clean run leaves `git status` unchanged. Seed 7 is the
+one the committed pictures were made with.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import dna_profiles  # noqa: E402
+import faces  # noqa: E402
+import fingerprints  # noqa: E402
+import weapons  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Regenerate the game's generated pictures.")
+    parser.add_argument("sprites", nargs="?", default=os.path.join(HERE, "..", "..", "assets", "sprites"))
+    parser.add_argument("--seed", type=int, default=7)
+    args = parser.parse_args()
+    root = os.path.normpath(args.sprites)
+    faces.main(root, args.seed)
+    weapons.main(root)
+    fingerprints.main(root, args.seed)
+    dna_profiles.main(root, args.seed)
+    # The older single pictures keep their own fixed seeds.
+    for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
+                           ("office.py", os.path.join("backgrounds", "office.svg"))):
+        subprocess.run([sys.executable, os.path.join(HERE, script), os.path.join(root, target)], check=True)
+    print("generate_all - pictures written under %s" % root)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
