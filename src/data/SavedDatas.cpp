@@ -210,18 +210,21 @@ void MoveAside(const std::filesystem::path& file, std::uint32_t utcNow) {
                        "; starting from a fresh record");
 }
 
+std::string LastErrorText() { return errno != 0 ? std::strerror(errno) : "read error"; }
+
 // Throws UnreadableSaveFileError: a file we cannot read says nothing about
 // its content, so it must not be taken for a damaged one.
 std::string ReadWholeFile(const std::filesystem::path& file) {
+  errno = 0;
   std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-  if (!in) throw UnreadableSaveFileError(file, std::strerror(errno));
+  if (!in) throw UnreadableSaveFileError(file, LastErrorText());
   std::string bytes;
   char chunk[8192];
   while (true) {
     const std::size_t count = std::fread(chunk, 1, sizeof(chunk), in.get());
     bytes.append(chunk, count);
     if (count == sizeof(chunk)) continue;
-    if (std::ferror(in.get()) != 0) throw UnreadableSaveFileError(file, std::strerror(errno));
+    if (std::ferror(in.get()) != 0) throw UnreadableSaveFileError(file, LastErrorText());
     return bytes;
   }
 }
