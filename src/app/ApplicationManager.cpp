@@ -107,8 +107,8 @@ engine::Routine ApplicationManager::LoadingRoutine() {
   engine::Time::SetFixedDeltaTime(1.0f / static_cast<float>(frameRate));
   m_lifecycle->LaunchTimeCheck(utcTime());
   // The session count and the launch check (maybe a whole day change) are
-  // written within a second, not at the first coin: a kill before that would
-  // lose them and run the day change again at the next start.
+  // written within a second, not at the first coin or the quit: a game killed
+  // in its first seconds keeps them.
   m_saveScheduler.Request();
   engine::Log::Info("ApplicationManager - loaded, session " + std::to_string(m_gameDatas->sessionCount()) +
                     ", day " + std::to_string(m_gameDatas->dayCount()));
