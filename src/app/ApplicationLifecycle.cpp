@@ -18,13 +18,32 @@ int ApplicationLifecycle::DayOfYear(std::uint32_t utcSeconds) {
   return utc.tm_yday + 1;
 }
 
+std::int64_t ApplicationLifecycle::WholeDaysBetween(std::uint32_t from, std::uint32_t to) {
+  constexpr std::int64_t kSecondsPerDay = 86400;
+  return static_cast<std::int64_t>(to) / kSecondsPerDay - static_cast<std::int64_t>(from) / kSecondsPerDay;
+}
+
+std::uint32_t ApplicationLifecycle::LastDayCheckTime() const {
+  // The daily values belong to the day they were last checked on, at a start
+  // or a return. The quit time cannot tell it: it follows every save, and a
+  // session may run past midnight before it is saved or killed. Records from
+  // before starts counted as launches only have the quit time.
+  const std::uint32_t launch = m_datas.lastApplicationLaunchTime();
+  return launch != 0 ? launch : m_datas.lastApplicationQuitTime();
+}
+
+void ApplicationLifecycle::CheckDay(std::uint32_t now) {
+  if (DayOfYear(LastDayCheckTime()) != DayOfYear(now)) DayChange();
+}
+
 void ApplicationLifecycle::LaunchTimeCheck(std::uint32_t now) {
   if (m_datas.firstApplicationLaunchTime() == 0) m_datas.SetFirstApplicationLaunchTime(now);
-  // A first start has no quit time, whose day is 1 January: the day change
-  // then runs once, unless the first start falls on 1 January.
-  if (DayOfYear(m_datas.lastApplicationQuitTime()) != DayOfYear(now)) DayChange();
+  // A first start has no earlier check, whose day is 1 January: the day
+  // change then runs once, unless the first start falls on 1 January.
+  CheckDay(now);
 
-  const int days = DayOfYear(now) - DayOfYear(m_datas.lastApplicationLaunchTime());
+  // Whole UTC days, so the run goes on from 31 December to 1 January.
+  const std::int64_t days = WholeDaysBetween(m_datas.lastApplicationLaunchTime(), now);
   if (days == 1) {
     m_datas.SetConsecutiveDaysLaunches(m_datas.consecutiveDaysLaunches() + 1);
   } else if (days > 1) {
@@ -38,8 +57,8 @@ void ApplicationLifecycle::LaunchTimeCheck(std::uint32_t now) {
 }
 
 void ApplicationLifecycle::ResumeCheck(std::uint32_t now) {
+  CheckDay(now);
   m_datas.SetLastApplicationLaunchTime(now);
-  if (DayOfYear(m_datas.lastApplicationQuitTime()) != DayOfYear(now)) DayChange();
   m_onUTCTimeUpdated.Invoke();
 }
 
@@ -63,9 +82,16 @@ void ApplicationLifecycle::OnApplicationPause(bool paused, std::uint32_t now) {
 
 void ApplicationLifecycle::OnApplicationQuit(std::uint32_t now) { StoreQuitTimeAndSave(now); }
 
+void ApplicationLifecycle::Save(std::uint32_t now) {
+  // Every write carries the time, so after a crash the record says when the
+  // game was last seen running, not when it last quit cleanly days before.
+  if (m_datas.dirty && m_utcInitialized) m_datas.SetLastApplicationQuitTime(now);
+  m_datas.SaveDatas();
+}
+
 void ApplicationLifecycle::StoreQuitTimeAndSave(std::uint32_t now) {
   // Before the launch check the record still holds defaults; a quit time
-  // stored then would hide the coming day change.
+  // stored then would stand for a session that never started.
   if (m_utcInitialized) m_datas.SetLastApplicationQuitTime(now);
   m_datas.SaveDatas();
 }

@@ -8,8 +8,11 @@
 namespace Vantor {
 
 // The clock-based part of the application root: first launch, the day change,
-// the run of consecutive days, and the quit time. Days are compared by their
-// UTC day of the year only, as the daily missions roll over at UTC midnight.
+// the run of consecutive days, and the quit time. The day change compares the
+// UTC day of the year of now with that of the last start or return, as the
+// daily missions roll over at UTC midnight; the run of consecutive days counts
+// whole UTC days. The quit time follows every save, so it is also the time the
+// game was last seen running when it did not quit cleanly.
 class ApplicationLifecycle {
  public:
   ApplicationLifecycle(GameDatas& datas, Utils::Event<>& onDayChange, Utils::Event<>& onUTCTimeUpdated);
@@ -27,11 +30,18 @@ class ApplicationLifecycle {
   // coming back (false) runs the resume check.
   void OnApplicationPause(bool paused, std::uint32_t now);
   void OnApplicationQuit(std::uint32_t now);
+  // Any other save (deferred, on destruction): stamps the quit time when
+  // something is to be written, then writes.
+  void Save(std::uint32_t now);
 
   // 1 to 366.
   static int DayOfYear(std::uint32_t utcSeconds);
+  // UTC midnights passed from one time to the other; negative backwards.
+  static std::int64_t WholeDaysBetween(std::uint32_t from, std::uint32_t to);
 
  private:
+  std::uint32_t LastDayCheckTime() const;
+  void CheckDay(std::uint32_t now);
   void StoreQuitTimeAndSave(std::uint32_t now);
 
   GameDatas& m_datas;

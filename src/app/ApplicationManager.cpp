@@ -27,7 +27,7 @@ ApplicationManager& Root() {
 
 ApplicationManager::ApplicationManager(ApplicationServices services)
     : m_services(std::move(services)), m_saveScheduler([this] {
-        if (m_gameDatas) m_gameDatas->SaveDatas();
+        if (m_lifecycle) m_lifecycle->Save(m_services.clock->UtcNowSeconds());
       }) {
   if (m_services.content == nullptr || m_services.preferences == nullptr || m_services.clock == nullptr) {
     throw std::invalid_argument("ApplicationManager - content, preferences and clock are required");
@@ -106,6 +106,10 @@ engine::Routine ApplicationManager::LoadingRoutine() {
   engine::Time::SetVSync(true);
   engine::Time::SetFixedDeltaTime(1.0f / static_cast<float>(frameRate));
   m_lifecycle->LaunchTimeCheck(utcTime());
+  // The session count and the launch check (maybe a whole day change) are
+  // written within a second, not at the first coin or the quit: a game killed
+  // in its first seconds keeps them.
+  m_saveScheduler.Request();
   engine::Log::Info("ApplicationManager - loaded, session " + std::to_string(m_gameDatas->sessionCount()) +
                     ", day " + std::to_string(m_gameDatas->dayCount()));
   co_return;
@@ -139,7 +143,7 @@ void ApplicationManager::OnApplicationQuit() {
 
 void ApplicationManager::OnDestroy() {
   if (m_isDuplicate || s_singleton != this) return;
-  m_gameDatas->SaveDatas();
+  m_lifecycle->Save(m_services.clock->UtcNowSeconds());
   s_singleton = nullptr;
   s_currentSceneManager = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "audio/EngineAudioMixer.h"
 #include "content/ABTestsContent.h"
 #include "content/ContentError.h"
+#include "data/UnreadableSaveFileError.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,14 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   try {
     scenes.LoadScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)));
     exitCode = application.Run();
+  } catch (const UnreadableSaveFileError& error) {
+    // Starting over would hide the player's progress behind a fresh record
+    // and write over it: the person at the desk fixes the file instead.
+    scenes.UnloadAll();
+    ownMixer.Close();
+    engine::Log::Error(std::string("GameMain - ") + error.what());
+    std::cerr << "casefile: " << error.what() << "\n";
+    return 2;
   } catch (...) {
     scenes.UnloadAll();
     ownMixer.Close();

@@ -26,7 +26,8 @@ struct GamePlatform {
 
 // Loads the content, registers the two scenes, opens the first one and runs
 // the application's frame loop. Returns the process exit code: 2 when the
-// content cannot be used (the file and field are printed), else the loop's.
+// content cannot be used (the file and field are printed) or the save file is
+// there but cannot be read (the file is printed), else the loop's.
 int GameMain(engine::Application& application, const GameLaunchOptions& options, GamePlatform& platform);
 
 }  // namespace Vantor

@@ -1,8 +1,10 @@
 #include "app/MainSceneManager.h"
 
+#include <memory>
+
 #include "app/ApplicationManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "input/GamePause.h"
 #include "services/ads/AdsCenter.h"
 
 namespace Vantor {
@@ -34,17 +36,19 @@ bool MainSceneManager::ShowRewardedVideo(AdEvent adEvent, const std::string& loc
   using Orlumi::Services::ExternalServices::Ads::AdsCenter;
   if (!ApplicationManager::canWatchRewardedVideo()) return false;
   if (openProcessingPopup) openProcessingPopup("Loading ad");
-  engine::Time::SetTimeScale(0.0f);
+  // Game time stands while the video plays. The hold is shared by the two
+  // endings; releasing it leaves any other pause (a popup's) in force.
+  auto pause = std::make_shared<GamePause::Hold>(GamePause::Acquire("rewarded video"));
   auto close = closeProcessingPopup;
   AdsCenter::Instance()
       ->DisplayRewarded(location)
-      .Then([adEvent, close](bool rewarded) {
-        engine::Time::SetTimeScale(1.0f);
+      .Then([adEvent, close, pause](bool rewarded) {
+        pause->Release();
         if (adEvent) adEvent(rewarded ? RewardedVideoEvent::Rewarded : RewardedVideoEvent::Failed);
         if (close) close();
       })
-      .Catch([adEvent, close](const Orlumi::Tools::PromiseError& error) {
-        engine::Time::SetTimeScale(1.0f);
+      .Catch([adEvent, close, pause](const Orlumi::Tools::PromiseError& error) {
+        pause->Release();
         if (close) close();
         if (adEvent) adEvent(RewardedVideoEvent::Failed);
         engine::Log::Error("MainSceneManager - rewarded video failed: " + error.Message());

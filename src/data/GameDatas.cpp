@@ -50,7 +50,8 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> record) {
                                  m_assets.secretLevels.size());
     if (SavedDatas::SaveDatas(m_savedDatas, path())) ++m_fileWriteCount;
   } else {
-    // Never throws: a folder we may not read must not stop the game at start.
+    // A file that is there but unreadable throws UnreadableSaveFileError out
+    // of here: the record then stays unloaded and is never saved over it.
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path(), ignored);
     m_savedDatas = SavedDatas::LoadDatas(path(), m_assets.famousLevels.size(), m_assets.vipLevels.size(),
@@ -58,11 +59,18 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> record) {
     // A good file is written back by the load itself.
     if (existed && std::filesystem::exists(path(), ignored)) ++m_fileWriteCount;
   }
+  m_loaded = true;
   onLoadComplete.Invoke();
 }
 
 bool GameDatas::SaveDatas() {
   if (!dirty) return true;
+  // Until the load the record holds defaults, and writing them would replace
+  // whatever the file holds (an unreadable save stays unloaded for good).
+  if (!m_loaded) {
+    engine::Log::Warning("GameDatas - not saving: the progress record was never loaded");
+    return false;
+  }
   const bool written = SavedDatas::SaveDatas(m_savedDatas, path());
   m_playerPrefDatas.SaveDatas(m_preferences);
   if (!written) {

@@ -28,11 +28,13 @@ class GameDatas {
   bool dirty = false;
 
   // Settings from the store, then the progress record (remote copy first,
-  // else the local file); raises onLoadComplete.
+  // else the local file); raises onLoadComplete. Throws
+  // UnreadableSaveFileError when the file is there but cannot be read.
   void LoadDatas();
   void OnCloudDatasLoaded(std::optional<SavedDatas> record);
   // Writes both records when something changed. False when the file could
-  // not be written: the record stays dirty so the next save tries again.
+  // not be written, or the record was never loaded: it stays dirty so the
+  // next save tries again.
   bool SaveDatas();
   // Pushes the loaded settings to the mixer; that is no change to save.
   void LoadSettings();
@@ -169,6 +171,7 @@ class GameDatas {
   SavedDatas m_savedDatas;
   PlayerPrefDatas m_playerPrefDatas;
   int m_fileWriteCount = 0;
+  bool m_loaded = false;
 };
 
 }  // namespace Vantor

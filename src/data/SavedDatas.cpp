@@ -1,16 +1,21 @@
 #include "data/SavedDatas.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "data/AtomicFile.h"
 #include "data/SaveFileError.h"
 #include "data/SaveFileFormat.h"
 #include "engine/core/ContentReader.h"
+#include "data/UnreadableSaveFileError.h"
 #include "engine/core/Log.h"
 
 namespace Vantor {
@@ -132,21 +137,21 @@ class MemberReader {
     if (const json* value = Find(name)) out = ToBool(*value, name);
   }
   void IntList(std::string_view name, std::vector<std::int32_t>& out) const {
-    const json* value = Find(name);
+    const json* value = FindList(name);
     if (value == nullptr) return;
     std::vector<std::int32_t> list;
     for (const json& item : ToArray(*value, name)) list.push_back(ToInteger<std::int32_t>(item, name));
     out = std::move(list);
   }
   void BoolList(std::string_view name, std::vector<bool>& out) const {
-    const json* value = Find(name);
+    const json* value = FindList(name);
     if (value == nullptr) return;
     std::vector<bool> list;
     for (const json& item : ToArray(*value, name)) list.push_back(ToBool(item, name));
     out = std::move(list);
   }
   void FamousList(std::string_view name, std::vector<FamousLevelData>& out) const {
-    const json* value = Find(name);
+    const json* value = FindList(name);
     if (value == nullptr) return;
     std::vector<FamousLevelData> list;
     for (const json& item : ToArray(*value, name)) {
@@ -165,6 +170,12 @@ class MemberReader {
   const json* Find(std::string_view name) const {
     const auto it = m_object.find(name);
     return it == m_object.end() ? nullptr : &*it;
+  }
+  // A list written as null is a list the record never had: it keeps its
+  // initial value and the padding recreates it, as for a missing member.
+  const json* FindList(std::string_view name) const {
+    const json* value = Find(name);
+    return value == nullptr || value->is_null() ? nullptr : value;
   }
 
   const json& m_object;
@@ -195,13 +206,23 @@ void MoveAside(const std::filesystem::path& file, std::uint32_t utcNow) {
                        "; starting from a fresh record");
 }
 
+std::string LastErrorText() { return errno != 0 ? std::strerror(errno) : "read error"; }
+
+// Throws UnreadableSaveFileError: a file we cannot read says nothing about
+// its content, so it must not be taken for a damaged one.
 std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SaveFileError("cannot open the save file");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw SaveFileError("cannot read the save file");
-  return std::move(buffer).str();
+  errno = 0;
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!in) throw UnreadableSaveFileError(file, LastErrorText());
+  std::string bytes;
+  char chunk[8192];
+  while (true) {
+    const std::size_t count = std::fread(chunk, 1, sizeof(chunk), in.get());
+    bytes.append(chunk, count);
+    if (count == sizeof(chunk)) continue;
+    if (std::ferror(in.get()) != 0) throw UnreadableSaveFileError(file, LastErrorText());
+    return bytes;
+  }
 }
 
 }  // namespace
@@ -297,14 +318,18 @@ SavedDatas SavedDatas::LoadDatas(const std::filesystem::path& file, std::size_t 
                                  std::size_t vipCount, std::size_t secretCount, std::uint32_t utcNow) {
   SavedDatas record;
   std::error_code error;
-  if (std::filesystem::exists(file, error)) {
+  const bool exists = std::filesystem::exists(file, error);
+  // Not even knowing whether there is a file (a folder we may not look into)
+  // is no reason to start over.
+  if (error) throw UnreadableSaveFileError(file, error.message());
+  if (exists) {
     try {
       record = FromFileBytes(ReadWholeFile(file));
       record.UpdateSaveDatas(famousCount, vipCount, secretCount);
       SaveDatas(record, file);
       return record;
     } catch (const SaveFileError& e) {
-      engine::Log::Warning("SavedDatas - cannot read " + file.string() + ": " + e.what());
+      engine::Log::Warning("SavedDatas - damaged save file " + file.string() + ": " + e.what());
       MoveAside(file, utcNow);
       record = SavedDatas{};
     }

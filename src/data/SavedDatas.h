@@ -58,7 +58,8 @@ struct SavedDatas {
   // Reads the file into a fresh record and rewrites it at once. A damaged or
   // foreign file is moved aside as "product.sav.corrupt-<UTC time>" (never
   // deleted: support can still recover it) and the fresh record is used.
-  // The record is padded to the content in every case.
+  // A file that is there but cannot be read is UnreadableSaveFileError, and
+  // stays as it is. The record is padded to the content in every case.
   static SavedDatas LoadDatas(const std::filesystem::path& file, std::size_t famousCount,
                               std::size_t vipCount, std::size_t secretCount, std::uint32_t utcNow);
   // Rewrites the whole file atomically; false (and logged) when it failed.

@@ -5,6 +5,7 @@
 
 #include "desktop/AdNetworkSystem.h"
 #include "desktop/EngineServicesHost.h"
+#include "desktop/HangUpSignal.h"
 #include "desktop/ScreenshotDirector.h"
 #include "desktop/ServicesFrameSystem.h"
 #include "desktop/SqlitePreferenceStore.h"
@@ -36,6 +37,7 @@
 #include "services/ads/MediationAdsProvider.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/AttributionProvider.h"
+#include "services/analytics/GameEvents.h"
 #include "services/analytics/GameStatsProvider.h"
 #include "services/analytics/SocialAnalyticsProvider.h"
 #include "services/core/Log.h"
@@ -55,6 +57,7 @@ using Orlumi::Services::ExternalServices::Ads::AdsCenter;
 using Orlumi::Services::ExternalServices::Ads::MediationAdsProvider;
 using Orlumi::Services::ExternalServices::Analytics::AnalyticsCenter;
 using Orlumi::Services::ExternalServices::Analytics::AttributionProvider;
+using Orlumi::Services::ExternalServices::Analytics::GameEvents;
 using Orlumi::Services::ExternalServices::Analytics::GameStatsProvider;
 using Orlumi::Services::ExternalServices::Analytics::SocialAnalyticsProvider;
 
@@ -158,6 +161,8 @@ void DesktopRuntime::CreateApplication() {
   settings.maxFrames = m_options.maxFrames;
   settings.clock = &m_clock;
   m_application = std::make_unique<engine::Application>(settings);
+  // The platform now quits cleanly on SIGTERM and SIGINT; a closed terminal does the same.
+  m_hangUp = std::make_unique<HangUpSignal>();
 }
 
 void DesktopRuntime::AddSystem(engine::ISystem& system, int order) {
@@ -259,6 +264,8 @@ void DesktopRuntime::CreateAnalytics() {
   AnalyticsCenter::RegisterProvider([sdk = m_attributionSdk.get(), attributionKey] {
     return std::make_unique<AttributionProvider>(*sdk, attributionKey);
   });
+  // The "reachability" event reports the network this run plays on (none with --offline).
+  GameEvents::SetReachability(&m_reachability);
 }
 
 void DesktopRuntime::CreateAds() {
@@ -290,6 +297,7 @@ void DesktopRuntime::Shutdown() {
   AdsCenter::ClearProviders();
   AnalyticsCenter::Reset();
   AnalyticsCenter::ClearProviderRegistrations();
+  GameEvents::SetReachability(nullptr);
   Orlumi::Tools::MainThreadExecutor::Shutdown();
   DataCache::Configure(nullptr, nullptr);
 
@@ -320,6 +328,7 @@ void DesktopRuntime::Shutdown() {
   m_screenshotDirector.reset();
   engine::Screenshots::SetDirectory({});
   m_rendering.reset();
+  m_hangUp.reset();
   m_application.reset();
 
   if (m_preferences) m_preferences->Save();

@@ -33,6 +33,7 @@ namespace Vantor::Desktop {
 
 class AdNetworkSystem;
 class EngineServicesHost;
+class HangUpSignal;
 class ScreenshotDirector;
 class SimulatedAdNetwork;
 class SimulatedAttributionSdk;
@@ -120,6 +121,7 @@ class DesktopRuntime {
   DesktopBrowser m_browser;
 
   std::unique_ptr<engine::Application> m_application;
+  std::unique_ptr<HangUpSignal> m_hangUp;
   std::vector<engine::ISystem*> m_systems;
   std::unique_ptr<engine::RenderSystem> m_rendering;
   std::unique_ptr<ScreenshotDirector> m_screenshotDirector;

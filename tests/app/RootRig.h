@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,12 +15,14 @@
 #include "app/ApplicationServices.h"
 #include "app/ScriptedAdsProvider.h"
 #include "content/GameContent.h"
+#include "data/SavedDatas.h"
 #include "desktop/SqlitePreferenceStore.h"
 #include "engine/core/Scene.h"
 #include "fakes/FakeReachability.h"
 #include "fakes/FakeServicesHost.h"
 #include "harness/HeadlessHarness.h"
 #include "minigames/common/MinigameKindList.h"
+#include "input/GamePause.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/GameEvents.h"
@@ -112,6 +118,42 @@ class RootRig : public ::testing::Test {
     Frames(1);
   }
 
+  // Ends the run as a quit does (the root hears it and saves), ready for NextRun().
+  void QuitRun() {
+    harness.Scenes().BroadcastApplicationQuit();
+    harness.Scenes().UnloadAll();
+    ForgetServices();
+  }
+  // Ends the run as a kill does: the folder keeps only what the run had
+  // written so far; the saves the teardown makes are undone.
+  void KillRun() {
+    const std::filesystem::path file = folder / Vantor::SavedDatas::kFileName;
+    const std::optional<std::string> written = ReadSave();
+    harness.Scenes().UnloadAll();
+    ForgetServices();
+    if (written) {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << *written;
+    } else {
+      std::filesystem::remove(file);
+    }
+  }
+  // Starts the game again over the same folder and preferences.
+  void NextRun() { StartRoot(); }
+  // The save file's bytes, none when there is no file.
+  std::optional<std::string> ReadSave() const {
+    std::ifstream in(folder / Vantor::SavedDatas::kFileName, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+  }
+  // The record as the save file holds it now.
+  Vantor::SavedDatas SavedOnDisk() const {
+    const auto bytes = ReadSave();
+    if (!bytes) throw std::runtime_error("RootRig - no save file in " + folder.string());
+    return Vantor::SavedDatas::FromFileBytes(*bytes);
+  }
+
   // The test A/B configuration: one running test with these groups.
   static void ConfigureTest(const std::string& name, const std::vector<ABTestingConfig::Group>& groups) {
     ABTestingConfig test;
@@ -156,6 +198,7 @@ class RootRig : public ::testing::Test {
     Orlumi::Services::CustomUserData::DataSave::ResetMemory();
     Orlumi::Services::MetaGame::UserDataInfos::Reset();
     ABTesting::Reset();
+    Vantor::GamePause::Reset();
   }
 };
 

@@ -8,6 +8,7 @@
 #include "app/MainSceneManager.h"
 #include "app/RootRig.h"
 #include "engine/core/Time.h"
+#include "input/GamePause.h"
 
 namespace apptest {
 namespace {
@@ -112,6 +113,25 @@ TEST_F(RewardedVideoTest, NetworkFailureClosesThePopupThenReportsFailed) {
   EXPECT_EQ(heard, RewardedVideoEvent::Failed);
   EXPECT_FLOAT_EQ(timeScaleWhenHeard, 1.0f);
   EXPECT_EQ(trace, (std::vector<std::string>{"open Loading ad", "close", "callback"}));
+}
+
+TEST_F(RewardedVideoTest, AVideoThatEndsLeavesAPopupsPauseInForce) {
+  Vantor::GamePause::Hold popup = Vantor::GamePause::Acquire("gem popup");
+  ASSERT_TRUE(Show());
+  ads.nextVideo.Resolve("reward-token");
+  Frames(2);
+  EXPECT_EQ(heard, RewardedVideoEvent::Rewarded);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  popup.Release();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+
+  // And a popup opened during the video keeps its pause after it.
+  ads.nextVideo = ScriptedAdsProvider::Promise();
+  ASSERT_TRUE(Show());
+  popup = Vantor::GamePause::Acquire("gem popup");
+  ads.nextVideo.Reject(Orlumi::Tools::PromiseError("network gone"));
+  Frames(2);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
 }
 
 TEST_F(RewardedVideoTest, RefusedRequestReturnsFalseWithoutCallbackPopupOrPause) {

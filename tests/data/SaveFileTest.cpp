@@ -6,6 +6,7 @@
 #include "data/SaveFileError.h"
 #include "data/SaveFileFormat.h"
 #include "data/SavedDatas.h"
+#include "data/UnreadableSaveFileError.h"
 
 namespace Vantor {
 namespace {
@@ -182,6 +183,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"NumberBeyondDouble", SaveFileFormat::Encode(R"({"coins":5555e3555})")},
         BadSave{"InvalidUtf8", SaveFileFormat::Encode("{\"x\":\"\xC3\x28\"}")}),
     [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
+
+TEST(SaveFileTest, NullListIsRecreatedAndEveryOtherMemberKept) {
+  const char* lists[] = {"finishedCases",         "famousLevelDatas",           "vipLevelDones",
+                         "secretLevelDones",      "dailySessionMinigameCounts", "dailyMissionClaimeds",
+                         "dailyMissionCompleteds"};
+  for (const char* list : lists) {
+    SCOPED_TRACE(list);
+    TempFolder folder;
+    folder.WriteFile(SaveFileFormat::Encode(std::string(R"({"coins":777,")") + list +
+                                            R"(":null,"dayCount":4,"todaySecretCaseDone":true})"));
+    const SavedDatas loaded = SavedDatas::LoadDatas(folder.File(), 2, 1, 1, 0);
+
+    SavedDatas expected;
+    expected.coins = 777;
+    expected.dayCount = 4;
+    expected.todaySecretCaseDone = true;
+    expected.UpdateSaveDatas(2, 1, 1);
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(folder.Entries(), std::vector<fs::path>{"product.sav"});
+    EXPECT_EQ(SavedDatas::FromFileBytes(folder.ReadFile(folder.File())), expected);
+  }
+}
+
+TEST(SaveFileTest, UnreadableFileIsAnErrorNamingItAndStaysAsItIs) {
+  TempFolder folder;
+  // A folder in place of the file cannot be read by anyone, root included.
+  fs::create_directories(folder.File() / "kept");
+  EXPECT_THROW(SavedDatas::LoadDatas(folder.File(), 0, 0, 0, 0), UnreadableSaveFileError);
+  EXPECT_EQ(folder.Entries(), std::vector<fs::path>{"product.sav"});
+  EXPECT_TRUE(fs::is_directory(folder.File() / "kept"));
+
+  // A file we may not read; root reads it anyway, so that case only shows for others.
+  fs::remove_all(folder.File());
+  folder.WriteFile(SavedDatas::ToFileBytes(SavedDatas{}));
+  fs::permissions(folder.File(), fs::perms::none);
+  if (std::ifstream(folder.File()).good()) {
+    fs::permissions(folder.File(), fs::perms::owner_all);
+    return;
+  }
+  try {
+    SavedDatas::LoadDatas(folder.File(), 0, 0, 0, 0);
+    ADD_FAILURE() << "a file without read permission was loaded";
+  } catch (const UnreadableSaveFileError& error) {
+    EXPECT_EQ(error.File(), folder.File());
+    EXPECT_NE(std::string(error.what()).find(folder.File().string()), std::string::npos);
+  }
+  fs::permissions(folder.File(), fs::perms::owner_all);
+  EXPECT_EQ(folder.Entries(), std::vector<fs::path>{"product.sav"});
+}
 
 TEST(SaveFileTest, TwoCorruptFilesInOneSecondKeepBoth) {
   TempFolder folder;

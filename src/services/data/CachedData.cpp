@@ -22,6 +22,14 @@ std::optional<CachedData> CachedData::FromStored(std::string_view text) {
   if (!std::isfinite(dateMs)) return std::nullopt;
 
   JSONNode data = JSON::Member(*parsed, "data");
+  if (data.is_null()) {
+    // An entry that holds no data is no broken one: it reads as none and stays.
+    CachedData empty;
+    empty.m_lifetime = lifetime.get<std::int64_t>();
+    empty.m_date = dateMs;
+    empty.m_fromCache = true;
+    return empty;
+  }
   if (data.is_string()) {
     auto inner = JSON::Parse(data.get_ref<const std::string&>());
     if (!inner) return std::nullopt;

@@ -18,7 +18,8 @@ class CachedData : public Libs::JSON::JSONBasedClass {
   CachedData(JSONNode data, std::int64_t lifetimeMs, double dateMs);
 
   // The entry's stored form, or none when it is not one (not JSON, members
-  // missing or of the wrong type, data that is no array).
+  // missing or of the wrong type, data that is no array). Without "data"
+  // (or with null) it is an entry that holds nothing, which is never valid.
   static std::optional<CachedData> FromStored(std::string_view text);
 
   JSONNode ToJSON() const override;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +26,15 @@
 #include "engine/ui/Text.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
+#include "services/analytics/GameEvents.h"
+#include "services/analytics/IAnalyticsProvider.h"
 #include "services/core/MainThreadExecutor.h"
 
 namespace {
 
 using Orlumi::Services::ExternalServices::Ads::AdsCenter;
 using Orlumi::Services::ExternalServices::Analytics::AnalyticsCenter;
+using Orlumi::Services::ExternalServices::Analytics::GameEvents;
 using Orlumi::Services::ExternalServices::Analytics::PROVIDERS;
 using Orlumi::Tools::MainThreadExecutor;
 using Vantor::Desktop::DesktopBrowser;
@@ -140,6 +146,64 @@ TEST_F(DesktopRuntimeTest, OfflineFlagMakesTheNetworkUnreachable) {
   options.offline = true;
   DesktopRuntime offline(options);
   EXPECT_FALSE(offline.Reachability().IsReachable());
+}
+
+// Writes down the "status" of every event it is given.
+class StatusRecorder : public Orlumi::Services::ExternalServices::Analytics::IAnalyticsProvider {
+ public:
+  explicit StatusRecorder(std::vector<std::string>& statuses) : m_statuses(statuses) {}
+  bool IsReady() const override { return true; }
+  PROVIDERS Provider() const override { return PROVIDERS::GAME_STATS; }
+  void Init() override {}
+  void SendEvent(
+      const std::string& key,
+      const Orlumi::Services::ExternalServices::Analytics::AnalyticsParameters& parameters) override {
+    const auto* status = parameters.Find("status");
+    if (key == "reachability" && status != nullptr) {
+      m_statuses.push_back(
+          Orlumi::Services::ExternalServices::Analytics::AnalyticsParameters::ToText(*status));
+    }
+  }
+
+ private:
+  std::vector<std::string>& m_statuses;
+};
+
+TEST_F(DesktopRuntimeTest, ReachabilityEventReportsTheNetworkOfTheRun) {
+  const std::pair<bool, std::string> runs[] = {{false, "ReachableViaLocalAreaNetwork"},
+                                               {true, "NotReachable"}};
+  for (const auto& [offline, status] : runs) {
+    SCOPED_TRACE(status);
+    LaunchOptions options = Options();
+    options.offline = offline;
+    DesktopRuntime runtime(options);
+    // The simulated SDKs drop event parameters: one that keeps them stands in.
+    std::vector<std::string> statuses;
+    AnalyticsCenter::Reset();
+    AnalyticsCenter::ClearProviderRegistrations();
+    AnalyticsCenter::RegisterProvider([&statuses] { return std::make_unique<StatusRecorder>(statuses); });
+    RunFrames(runtime, 1);
+    GameEvents::Reachability();
+    RunFrames(runtime, 2);
+    EXPECT_EQ(statuses, std::vector<std::string>{status});
+  }
+}
+
+TEST_F(DesktopRuntimeTest, ClosedTerminalQuitsTheGameAsSigtermDoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // In a child process: without the forwarding, SIGHUP ends it on the spot.
+  EXPECT_EXIT(
+      {
+        DesktopRuntime runtime(Options());
+        bool quitHeard = false;
+        auto subscription = runtime.App().Quitting().Subscribe([&quitHeard] { quitHeard = true; });
+        RunFrames(runtime, 1);
+        raise(SIGHUP);
+        bool running = true;
+        for (int frame = 0; frame < 10 && running; ++frame) running = runtime.App().RunFrame();
+        std::exit(!running && quitHeard ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopRuntimeTest, RefusesWhatItCannotStartWithNamingTheFile) {

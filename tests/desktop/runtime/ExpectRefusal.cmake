@@ -1,6 +1,10 @@
 # Runs casefile with ARGS (a ;-list) and passes when it exits with code 2 and
 # its error output names NAMED: a refused start must say what to fix.
 #   cmake -DCASEFILE=<binary> -DARGS=<a;b;c> -DNAMED=<text> -P ExpectRefusal.cmake
+# CLEAN_DIR, if given, is removed first, so an earlier run leaves nothing behind.
+if(DEFINED CLEAN_DIR)
+  file(REMOVE_RECURSE "${CLEAN_DIR}")
+endif()
 if(DEFINED SETUP_FILE)
   file(WRITE "${SETUP_FILE}" "${SETUP_TEXT}\n")
 endif()

@@ -96,6 +96,25 @@ TEST_F(DataCacheTest, UnreadableStoredEntriesReadAsNoneAndAreRemoved) {
   }
 }
 
+TEST_F(DataCacheTest, EntryWithoutDataReadsAsNoneAndStays) {
+  const char* cases[] = {
+      R"({"lifetime":-1,"date":0})",
+      R"({"data":null,"lifetime":-1,"date":0})",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    store.SetString("empty", text);
+    DataCache::ClearLists();
+    EXPECT_FALSE(DataCache::GetJSONArray("empty"));
+    EXPECT_FALSE(DataCache::GetJSONObject("empty"));
+    EXPECT_EQ(DataCache::GetValue("empty", 9), 9);
+    EXPECT_EQ(store.GetString("empty"), text);
+  }
+  // Written again, it reads back.
+  DataCache::CacheValue("empty", 3);
+  EXPECT_EQ(DataCache::GetValue("empty", 0), 3);
+}
+
 TEST_F(DataCacheTest, UnreadableLogoutListStartsAfresh) {
   store.SetString(DataCache::KEY_FOR_KEYS, R"(["a", 7, {"x":1}, "b")");
   DataCache::Initialize();
