@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "ui/GameFonts.h"
 
 namespace Vantor {
 
@@ -26,6 +27,9 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
     return 2;
   }
 
+  // Titles and buttons are set in the display face; the body face is the engine's default.
+  UI::GameFonts::LoadDisplay(options.assetsDir / "fonts");
+
   // One mixer per run: the sound sources play through the first one alive.
   engine::AudioMixer ownMixer;
   engine::AudioMixer& mixer = platform.audioMixer != nullptr ? *platform.audioMixer : ownMixer;
@@ -38,6 +42,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.clock = &platform.clock;
   services.reachability = options.offline ? nullptr : platform.reachability;
   services.audioMixer = &mixerVolumes;
+  services.haptics = platform.haptics;
   services.dataFolder = platform.dataFolder;
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;
