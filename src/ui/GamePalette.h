@@ -25,7 +25,7 @@ struct GamePalette {
   // giving up or spending hard currency.
   static constexpr engine::Color kButtonPrimary = kGold;
   static constexpr engine::Color kButtonSecondary = kSteel;
-  static constexpr engine::Color kButtonVideo = engine::Color::FromRgba8(0x3f, 0xa3, 0x6b);
+  static constexpr engine::Color kButtonVideo = engine::Color::FromRgba8(0x2f, 0x8a, 0x57);
   static constexpr engine::Color kButtonDanger = engine::Color::FromRgba8(0xd9, 0x5d, 0x4f);
   // Panels laid on the office: paper cards with ink text.
   static constexpr engine::Color kPanel = kPaper;

@@ -23,6 +23,9 @@ using namespace Vantor::UI;
 
 class MotionTest : public ::testing::Test {
  protected:
+  // The objects go while the tweens they hold still have their manager.
+  void TearDown() override { harness.Scenes().UnloadAll(); }
+
   engine::ui::RectTransform& Element(const char* name = "element") {
     engine::GameObject& object = engine::GameObject::Create(name);
     return object.AddComponent<engine::ui::RectTransform>();
