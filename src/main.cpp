@@ -36,6 +36,7 @@ int RunGame(Vantor::Desktop::DesktopRuntime& runtime) {
                                 runtime.DataFolder()};
   platform.audioMixer = &runtime.Mixer();
   platform.assets = &runtime.Assets();
+  platform.haptics = &runtime.Haptics();
   return Vantor::GameMain(runtime.App(), MakeGameOptions(runtime), platform);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "services/ads/AdsCenter.h"
 #include "services/data/ABTesting.h"
+#include "ui/Haptics.h"
 
 namespace Vantor {
 
@@ -55,6 +56,7 @@ void ApplicationManager::Awake() {
   m_wallet = std::make_unique<Wallet>(*m_gameDatas, onCoinsChange, onHardChange,
                                       [this] { m_saveScheduler.Request(); });
   m_lifecycle = std::make_unique<ApplicationLifecycle>(*m_gameDatas, onDayChange, onUTCTimeUpdated);
+  m_haptics = std::make_unique<Haptics>(m_services.haptics, *m_gameDatas);
   // No remote settings service is wired on this platform yet.
   m_services.content->config.Inititialize(nullptr);
 }
@@ -156,6 +158,10 @@ std::uint32_t ApplicationManager::utcTime() {
   const ApplicationManager* root = s_singleton;
   if (root == nullptr) throw std::logic_error("ApplicationManager - no application root yet");
   return root->m_services.clock->UtcNowSeconds();
+}
+
+const Haptics* ApplicationManager::haptics() {
+  return s_singleton != nullptr ? s_singleton->m_haptics.get() : nullptr;
 }
 
 const engine::NumberCulture* ApplicationManager::currentCulture() {

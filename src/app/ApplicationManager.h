@@ -17,6 +17,7 @@
 namespace Vantor {
 
 class ASceneManager;
+class Haptics;
 
 // The application root: created in the first scene, kept across scene
 // changes. Owns the player data for the run, loads it, applies the device
@@ -49,6 +50,8 @@ class ApplicationManager : public engine::Component {
   static GameDatas& datas();
   static std::uint32_t utcTime();
   static const engine::NumberCulture* currentCulture();
+  // The vibration motor behind the player's vibration switch; null before the root exists.
+  static const Haptics* haptics();
   static ASceneManager* currentSceneManager() { return s_currentSceneManager; }
   static void SetCurrentSceneManager(ASceneManager* manager) { s_currentSceneManager = manager; }
   static bool utcInitialized();
@@ -104,6 +107,7 @@ class ApplicationManager : public engine::Component {
   std::unique_ptr<GameDatas> m_gameDatas;
   std::unique_ptr<Wallet> m_wallet;
   std::unique_ptr<ApplicationLifecycle> m_lifecycle;
+  std::unique_ptr<Haptics> m_haptics;
   SaveScheduler m_saveScheduler;
   std::optional<engine::NumberCulture> m_culture;
   Utils::Event<>::Subscription m_loadSubscription;

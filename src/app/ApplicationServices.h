@@ -6,6 +6,7 @@
 #include "audio/IAudioMixer.h"
 #include "content/GameContent.h"
 #include "platform/IClock.h"
+#include "platform/IHaptics.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
 
@@ -19,6 +20,7 @@ struct ApplicationServices {
   const platform::IClock* clock = nullptr;
   const platform::IReachability* reachability = nullptr;  // null: offline
   IAudioMixer* audioMixer = nullptr;
+  platform::IHaptics* haptics = nullptr;  // null: no vibration motor
   std::filesystem::path dataFolder;
   std::string systemLanguage = "en";  // two-letter code
   bool adsAllowed = true;             // false with --no-ads

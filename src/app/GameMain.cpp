@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
+#include "ui/GameFonts.h"
 
 namespace Vantor {
 
@@ -28,6 +29,9 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
     return 2;
   }
 
+  // Titles and buttons are set in the display face; the body face is the engine's default.
+  UI::GameFonts::LoadDisplay(options.assetsDir / "fonts");
+
   // One mixer per run: the sound sources play through the first one alive.
   engine::AudioMixer ownMixer;
   engine::AudioMixer& mixer = platform.audioMixer != nullptr ? *platform.audioMixer : ownMixer;
@@ -40,6 +44,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.clock = &platform.clock;
   services.reachability = options.offline ? nullptr : platform.reachability;
   services.audioMixer = &mixerVolumes;
+  services.haptics = platform.haptics;
   services.dataFolder = platform.dataFolder;
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;

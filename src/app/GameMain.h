@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "platform/IClock.h"
+#include "platform/IHaptics.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
 
@@ -22,6 +23,8 @@ struct GamePlatform {
   engine::AudioMixer* audioMixer = nullptr;
   // Loads the scenes' pictures; null: the scenes show without them.
   engine::AssetManager* assets = nullptr;
+  // The vibration motor; null: none.
+  platform::IHaptics* haptics = nullptr;
 };
 
 // Loads the content, registers the two scenes, opens the first one and runs

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/DesktopBrowser.h"
+#include "desktop/DesktopHaptics.h"
 #include "desktop/DesktopReachability.h"
 #include "desktop/EngineLogSink.h"
 #include "desktop/LaunchOptions.h"
@@ -75,6 +76,7 @@ class DesktopRuntime {
   SqlitePreferenceStore& Preferences() { return *m_preferences; }
   const platform::IReachability& Reachability() const { return m_reachability; }
   platform::IBrowser& Browser() { return m_browser; }
+  platform::IHaptics& Haptics() { return m_haptics; }
 
   engine::Application& App() { return *m_application; }
   engine::RenderSystem& Rendering() { return *m_rendering; }
@@ -119,6 +121,7 @@ class DesktopRuntime {
   std::unique_ptr<SqlitePreferenceStore> m_preferences;
   DesktopReachability m_reachability;
   DesktopBrowser m_browser;
+  DesktopHaptics m_haptics;
 
   std::unique_ptr<engine::Application> m_application;
   std::unique_ptr<HangUpSignal> m_hangUp;

@@ -119,7 +119,7 @@ const std::map<std::string_view, ValueHandler>& ValueFlags() {
       {"--log-level",
        [](LaunchOptions& o, auto f, auto v) {
          const auto level = engine::Log::ParseLevel(v);
-         if (!level) Refuse(f, "info, warning or error", v);
+         if (!level) Refuse(f, "debug, info, warning or error", v);
          o.logLevel = *level;
        }},
       {"--ads-fill",
@@ -206,7 +206,7 @@ std::string LaunchOptions::Usage() {
   --ads-fill RATE         fill probability 0..1 of the simulated ad network
   --time-offset S         shift the UTC clock by S seconds
   --window WxH            window size in pixels (default 540x960)
-  --log-level L           info, warning or error (default info)
+  --log-level L           debug, info, warning or error (default info)
   --help                  this text
 )";
 }

@@ -19,6 +19,25 @@ struct GamePalette {
   static constexpr engine::Color kMist = engine::Color::FromRgba8(0xdf, 0xe7, 0xef);
   // Badge gold: accents and progress.
   static constexpr engine::Color kGold = engine::Color::FromRgba8(0xf2, 0xc9, 0x4c);
+
+  // Buttons. The main action is badge gold with ink lettering; a video button
+  // is green so the player learns which buttons play an ad; red only for
+  // giving up or spending hard currency.
+  static constexpr engine::Color kButtonPrimary = kGold;
+  static constexpr engine::Color kButtonSecondary = kSteel;
+  static constexpr engine::Color kButtonVideo = engine::Color::FromRgba8(0x2f, 0x8a, 0x57);
+  static constexpr engine::Color kButtonDanger = engine::Color::FromRgba8(0xd9, 0x5d, 0x4f);
+  // Panels laid on the office: paper cards with ink text.
+  static constexpr engine::Color kPanel = kPaper;
+  static constexpr engine::Color kPanelShadow = engine::Color::FromRgba8(0x1b, 0x1c, 0x2b, 0x66);
+
+  // States, laid over a button's own colour: pressed darkens it a little (it
+  // also shrinks), disabled greys it and covers it with a veil of ink.
+  static constexpr engine::Color kPressedTint = engine::Color::FromRgba8(0xdc, 0xdc, 0xdc);
+  static constexpr engine::Color kDisabledTint = engine::Color::FromRgba8(0xa8, 0xa8, 0xa8);
+  static constexpr engine::Color kDisabledVeil = engine::Color::FromRgba8(0x2b, 0x2d, 0x42, 0x73);
+  // The highlight that sweeps across a shining button.
+  static constexpr engine::Color kShine = engine::Color::FromRgba8(0xff, 0xff, 0xff, 0x59);
 };
 
 }  // namespace Vantor

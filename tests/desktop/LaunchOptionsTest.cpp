@@ -60,6 +60,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.logLevel, engine::Log::Level::Warning);
   EXPECT_DOUBLE_EQ(*o.adsFill, 0.25);
   EXPECT_FALSE(o.help);
+  EXPECT_EQ(ParseArgs({"--log-level", "debug"}).logLevel, engine::Log::Level::Debug);
 }
 
 TEST(LaunchOptionsTest, DefaultsAndHelp) {
@@ -93,7 +94,7 @@ TEST(LaunchOptionsTest, RefusesUnknownFlagsAndBadValues) {
       {"--lang", "english"},
       {"--lang", "EN"},
       {"--lang", "../../etc"},
-      {"--log-level", "debug"},
+      {"--log-level", "verbose"},
       {"--ads-fill", "1.5"},
       {"--ads-fill", "-0.1"},
       {"--time-offset", "1.5"},

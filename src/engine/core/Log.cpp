@@ -15,6 +15,8 @@ namespace {
 
 spdlog::level::level_enum ToSpdlog(Log::Level level) {
   switch (level) {
+    case Log::Level::Debug:
+      return spdlog::level::debug;
     case Log::Level::Info:
       return spdlog::level::info;
     case Log::Level::Warning:
@@ -69,12 +71,14 @@ void Log::SetLevel(Level level) {
 
 Log::Level Log::GetLevel() { return g_level; }
 
+void Log::Debug(std::string_view message) { Logger()->debug("{}", message); }
 void Log::Info(std::string_view message) { Logger()->info("{}", message); }
 void Log::Warning(std::string_view message) { Logger()->warn("{}", message); }
 void Log::Error(std::string_view message) { Logger()->error("{}", message); }
 void Log::Flush() { Logger()->flush(); }
 
 std::optional<Log::Level> Log::ParseLevel(std::string_view name) {
+  if (name == "debug") return Level::Debug;
   if (name == "info") return Level::Info;
   if (name == "warning") return Level::Warning;
   if (name == "error") return Level::Error;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "ui/motion/MotionCurve.h"
+
+namespace Vantor::UI {
+
+// A breathing pulse between two scales on the game clock (a badge that calls
+// for a tap). Stopped, it settles back to the first scale over a second.
+class AutoScaleLoop : public engine::Component {
+ public:
+  static constexpr float kSettleSeconds = 1.0f;
+  static constexpr float kSettleRate = 8.0f;
+
+  void SetLoopWhenActive(bool loop) { m_loopWhenActive = loop; }
+  void SetScales(engine::Vec3 rest, engine::Vec3 peak) { m_scales = {rest, peak}; }
+  void SetCurve(MotionCurve curve) { m_curve = std::move(curve); }
+  void SetSpeed(float speed) { m_speed = speed; }
+
+  void StartLoop();
+  void StopLoop();
+  bool IsActive() const { return m_active; }
+  bool IsSettling() const { return m_settleLeft > 0.0f; }
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  bool m_loopWhenActive = true;
+  std::array<engine::Vec3, 2> m_scales{engine::Vec3{1, 1, 1}, engine::Vec3{1.08f, 1.08f, 1.08f}};
+  MotionCurve m_curve = MotionCurve::EaseInOut(MotionCurve::Wrap::PingPong);
+  float m_speed = 1.5f;
+  bool m_active = false;
+  float m_settleLeft = 0.0f;
+};
+
+}  // namespace Vantor::UI

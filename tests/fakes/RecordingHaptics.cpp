@@ -1,0 +1,7 @@
+#include "fakes/RecordingHaptics.h"
+
+namespace fakes {
+
+void RecordingHaptics::Play(platform::HapticImpact impact) { pulses.push_back(impact); }
+
+}  // namespace fakes
