@@ -25,7 +25,7 @@ BELOW_GAME = {"util", "platform", "services"} | ENGINE_ALL
 # The game's folders, bottom up. A folder sees those before it, never one
 # beside it (station and menus do not see each other) nor above it.
 GAME_ORDER = [
-    ["audio"], ["content"], ["data"], ["input"], ["ui"], ["cases"],
+    ["audio"], ["content"], ["data"], ["root"], ["input"], ["ui"], ["cases"],
     ["minigames/common"], ["minigames/<kind>"], ["station", "menus"], ["app"],
 ]
 

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "app/ASceneManager.h"
-#include "app/ApplicationManager.h"
 #include "app/GameScenes.h"
 #include "audio/EngineAudioMixer.h"
 #include "content/ABTestsContent.h"
@@ -14,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
+#include "root/ApplicationManager.h"
+#include "ui/ASceneManager.h"
 #include "ui/GameFonts.h"
 
 namespace Vantor {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/ApplicationManager.h"
-#include "app/GameManager.h"
 #include "app/InitSceneManager.h"
 #include "app/MainBackdrop.h"
 #include "app/MainSceneManager.h"
@@ -11,10 +9,12 @@
 #include "app/OpeningSequence.h"
 #include "cases/Camera2DResizer.h"
 #include "cases/FXManager.h"
+#include "cases/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ApplicationServices.h"
+#include "root/ApplicationServices.h"
 
 namespace engine {
 class AssetManager;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/ApplicationManager.h"
 #include "engine/core/RoutineWait.h"
+#include "root/ApplicationManager.h"
 
 namespace Vantor {
 

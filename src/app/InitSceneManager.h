@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ASceneManager.h"
 #include "engine/core/Routine.h"
+#include "ui/ASceneManager.h"
 
 namespace Vantor {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/ApplicationManager.h"
 #include "engine/core/Log.h"
 #include "input/GamePause.h"
+#include "root/ApplicationManager.h"
 #include "services/ads/AdsCenter.h"
 
 namespace Vantor {

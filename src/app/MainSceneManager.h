@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "app/ASceneManager.h"
-#include "app/GameManager.h"
-#include "app/RewardedVideoEvent.h"
+#include "cases/GameManager.h"
+#include "root/RewardedVideoEvent.h"
+#include "ui/ASceneManager.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace Vantor {
@@ -13,8 +13,6 @@ namespace Vantor {
 // The main scene's manager and the only way the game shows a rewarded video.
 class MainSceneManager : public ASceneManager {
  public:
-  using AdEvent = std::function<void(RewardedVideoEvent)>;
-
   // The processing popup ("Loading ad") is shown through these while a video
   // is asked for; SetUIManager plugs in the panel manager's.
   std::function<void(const std::string&)> openProcessingPopup;
@@ -27,10 +25,8 @@ class MainSceneManager : public ASceneManager {
   // The scene's game manager, or null while the scene has none.
   GameManager* gameManager() const { return GameManager::Instance(); }
 
-  // Never shows one: callers go on at once.
-  bool ShowInterstitial();
-  // False, without calling adEvent, when no video can be watched.
-  bool ShowRewardedVideo(AdEvent adEvent, const std::string& location);
+  bool ShowInterstitial() override;
+  bool ShowRewardedVideo(AdEvent adEvent, const std::string& location) override;
   void CloseActivePopup(bool force);
   void OnQuit() override;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ApplicationManager.h"
 #include "data/GameDatas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screenshots.h"
 #include "engine/tween/Easing.h"
+#include "root/ApplicationManager.h"
 
 namespace Vantor {
 

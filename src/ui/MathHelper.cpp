@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/ApplicationManager.h"
 #include "engine/i18n/NumberCulture.h"
+#include "root/ApplicationManager.h"
 
 namespace Vantor::UI {
 

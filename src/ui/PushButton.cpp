@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/ApplicationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,8 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "root/ApplicationManager.h"
+#include "root/Haptics.h"
 #include "ui/GamePalette.h"
-#include "ui/Haptics.h"
 #include "ui/UISounds.h"
 
 namespace Vantor::UI {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GameManager.h"
 #include "app/RootRig.h"
+#include "cases/GameManager.h"
 #include "engine/core/SceneManager.h"
 
 namespace apptest {

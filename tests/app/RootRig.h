@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ApplicationManager.h"
-#include "app/ApplicationServices.h"
 #include "app/ScriptedAdsProvider.h"
 #include "content/GameContent.h"
 #include "data/SavedDatas.h"
@@ -21,8 +19,10 @@
 #include "fakes/FakeReachability.h"
 #include "fakes/FakeServicesHost.h"
 #include "harness/HeadlessHarness.h"
-#include "minigames/common/MinigameKindList.h"
 #include "input/GamePause.h"
+#include "minigames/common/MinigameKindList.h"
+#include "root/ApplicationManager.h"
+#include "root/ApplicationServices.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/GameEvents.h"

@@ -2,7 +2,7 @@
 
 #include "app/RootRig.h"
 #include "fakes/RecordingHaptics.h"
-#include "ui/Haptics.h"
+#include "root/Haptics.h"
 
 namespace apptest {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ApplicationLifecycle.h"
+#include "root/ApplicationLifecycle.h"
 
 #include <ctime>
 #include <string>

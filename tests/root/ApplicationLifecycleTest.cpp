@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ApplicationLifecycle.h"
 #include "fakes/InMemoryPreferenceStore.h"
 #include "fakes/TestClock.h"
+#include "root/ApplicationLifecycle.h"
 
 namespace Vantor {
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "root/RewardedVideoEvent.h"
 #include "ui/IUISceneManager.h"
 #include "util/Event.h"
 
@@ -18,6 +21,7 @@ namespace Vantor {
 class ASceneManager : public engine::Component, public Vantor::UI::IUISceneManager {
  public:
   enum class Scene { InitScene = 0, MainScene = 1 };
+  using AdEvent = std::function<void(RewardedVideoEvent)>;
 
   inline static Utils::Event<> onSceneReady;
 
@@ -25,6 +29,17 @@ class ASceneManager : public engine::Component, public Vantor::UI::IUISceneManag
 
   void SetSceneReady() { onSceneReady.Invoke(); }
   void OnQuit() override {}
+
+  // Screens ask the scene being played for ads (through
+  // ApplicationManager::currentSceneManager()); a scene without ads shows none.
+  // Never shows one: callers go on at once.
+  virtual bool ShowInterstitial() { return false; }
+  // False, without calling adEvent, when no video can be watched.
+  virtual bool ShowRewardedVideo(AdEvent adEvent, const std::string& location) {
+    (void)adEvent;
+    (void)location;
+    return false;
+  }
 
   // The scene's panel manager, or null; it gets this as its scene manager.
   Vantor::UI::AUIManager* UI() const { return m_UIManager; }

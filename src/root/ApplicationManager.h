@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "app/ApplicationLifecycle.h"
-#include "app/ApplicationServices.h"
 #include "data/GameDatas.h"
 #include "data/SaveScheduler.h"
 #include "data/Wallet.h"
 #include "engine/core/Component.h"
 #include "engine/i18n/NumberCulture.h"
+#include "root/ApplicationLifecycle.h"
+#include "root/ApplicationServices.h"
 #include "util/Event.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
-#include "app/ASceneManager.h"
+#include "ui/ASceneManager.h"
 
 #include <string>
 
-#include "app/ApplicationManager.h"
 #include "engine/core/SceneManager.h"
+#include "root/ApplicationManager.h"
 #include "ui/AUIManager.h"
 
 namespace Vantor {

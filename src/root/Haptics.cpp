@@ -1,4 +1,4 @@
-#include "ui/Haptics.h"
+#include "root/Haptics.h"
 
 #include "data/GameDatas.h"
 

@@ -1,4 +1,4 @@
-#include "app/ApplicationManager.h"
+#include "root/ApplicationManager.h"
 
 #include <stdexcept>
 
@@ -7,9 +7,9 @@
 #include "engine/core/RoutineWait.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "root/Haptics.h"
 #include "services/ads/AdsCenter.h"
 #include "services/data/ABTesting.h"
-#include "ui/Haptics.h"
 
 namespace Vantor {
 

@@ -1,10 +1,10 @@
-#include "app/GameManager.h"
+#include "cases/GameManager.h"
 
 #include <string>
 
-#include "app/ApplicationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "root/ApplicationManager.h"
 #include "services/analytics/GameEvents.h"
 #include "services/data/ABTesting.h"
 
