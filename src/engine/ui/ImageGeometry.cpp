@@ -82,7 +82,10 @@ void RadialFill(const Rect& rect, const ImageGeometry::UvRect& uv, const ImageGe
     if (offset > 0.0f && offset < sweep) offsets[count++] = offset;
   }
   offsets[count++] = sweep;
-  std::sort(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(count));
+  // Insertion sort: six values at most.
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = i; j > 0 && offsets[j] < offsets[j - 1]; --j) std::swap(offsets[j], offsets[j - 1]);
+  }
 
   Vertex2D hub{centre, color, UvAt(rect, uv, centre)};
   for (std::size_t i = 0; i + 1 < count; ++i) {
