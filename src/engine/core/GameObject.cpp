@@ -14,6 +14,8 @@ GameObject::GameObject(Key, std::string name, Scene& scene) : m_name(std::move(n
   auto transform = std::make_unique<Transform>();
   EndConstruction();
   transform->m_awoken = true;
+  transform->m_typeId = TypeId::Of<Transform>();
+  transform->m_frameHooks = Component::OverriddenFrameHooks<Transform>();
   m_transform = transform.get();
   m_components.push_back(std::move(transform));
 }

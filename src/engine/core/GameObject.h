@@ -61,6 +61,10 @@ class GameObject : public Object {
 
   template <typename T>
   T* GetComponent() const;
+  // Calls fn(T&) for each component that is a T, in order, without building a
+  // list: the form for code that runs every frame.
+  template <typename T, typename Fn>
+  void ForEachComponent(Fn&& fn) const;
   template <typename T>
   void GetComponents(std::vector<T*>& out) const;
   template <typename T>
@@ -130,6 +134,8 @@ T& GameObject::AddComponent(Args&&... args) {
   }
   EndConstruction();
   T* raw = component.get();
+  raw->m_typeId = TypeId::Of<T>();
+  raw->m_frameHooks = Component::OverriddenFrameHooks<T>();
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(component));
   } else {
@@ -141,16 +147,22 @@ T& GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
   for (const auto& component : m_components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if (auto* found = component->template As<T>()) return found;
   }
   return nullptr;
 }
 
+template <typename T, typename Fn>
+void GameObject::ForEachComponent(Fn&& fn) const {
+  // Indexes: fn may add components.
+  for (std::size_t i = 0; i < m_components.size(); ++i) {
+    if (auto* found = m_components[i]->template As<T>()) fn(*found);
+  }
+}
+
 template <typename T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
-  for (const auto& component : m_components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
-  }
+  ForEachComponent<T>([&](T& found) { out.push_back(&found); });
 }
 
 template <typename T>

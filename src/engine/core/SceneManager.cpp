@@ -29,6 +29,7 @@ SceneManager::SceneManager() {
   if (g_current != nullptr) throw std::logic_error("SceneManager - only one can exist at a time");
   g_current = this;
   m_components.reserve(1024);
+  for (auto& ticking : m_ticking) ticking.reserve(256);
   m_pendingStarts.reserve(256);
   m_pendingObjectDestroys.reserve(64);
   m_pendingComponentDestroys.reserve(64);
@@ -188,7 +189,7 @@ void SceneManager::Destroy(GameObject& object) {
 }
 
 void SceneManager::Destroy(Component& component) {
-  if (dynamic_cast<Transform*>(&component) != nullptr) {
+  if (component.As<Transform>() != nullptr) {
     Log::Error("SceneManager - a Transform cannot be destroyed on its own; destroy \"" + component.Name() +
                "\" instead");
     return;
@@ -353,9 +354,14 @@ GameObject* SceneManager::Find(std::string_view name) const {
 // ---- component lists ----
 
 void SceneManager::Register(Component& component) {
-  if (dynamic_cast<Transform*>(&component) != nullptr) return;
+  if (component.As<Transform>() != nullptr) return;
   component.m_registryIndex = static_cast<int>(m_components.size());
   m_components.push_back(&component);
+  for (std::size_t list = 0; list < Component::kFrameHookCount; ++list) {
+    if ((component.m_frameHooks & (1u << list)) == 0) continue;
+    component.m_tickIndex[list] = static_cast<int>(m_ticking[list].size());
+    m_ticking[list].push_back(&component);
+  }
 }
 
 void SceneManager::Unregister(Component& component) {
@@ -364,10 +370,24 @@ void SceneManager::Unregister(Component& component) {
                  static_cast<Component*>(nullptr));
     component.m_startQueued = false;
   }
+  for (std::size_t list = 0; list < Component::kFrameHookCount; ++list) {
+    int& index = component.m_tickIndex[list];
+    if (index < 0) continue;
+    m_ticking[list][static_cast<std::size_t>(index)] = nullptr;
+    index = -1;
+    ++m_tickingHoles[list];
+  }
   if (component.m_registryIndex < 0) return;
   m_components[static_cast<std::size_t>(component.m_registryIndex)] = nullptr;
   component.m_registryIndex = -1;
   ++m_componentHoles;
+}
+
+std::size_t SceneManager::TickingCount(Component::FrameHook hook) const {
+  for (std::size_t list = 0; list < Component::kFrameHookCount; ++list) {
+    if (static_cast<unsigned>(hook) == (1u << list)) return m_ticking[list].size() - m_tickingHoles[list];
+  }
+  return 0;
 }
 
 void SceneManager::QueueStart(Component& component) {
@@ -387,31 +407,29 @@ void SceneManager::RunPendingStarts() {
   m_pendingStarts.clear();
 }
 
+template <typename Hook>
+void SceneManager::RunFrameHook(std::size_t list, Hook&& hook) {
+  // Components created from here on join at the end: they start next frame.
+  const std::vector<Component*>& ticking = m_ticking[list];
+  const std::size_t count = ticking.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = ticking[i];
+    if (component != nullptr && component->CanRunFrameHooks()) hook(*component);
+  }
+}
+
 void SceneManager::RunFixedUpdate() {
   RunPendingStarts();
-  const std::size_t count = m_components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = m_components[i];
-    if (component != nullptr && component->CanRunFrameHooks()) component->FixedUpdate();
-  }
+  RunFrameHook(0, [](Component& component) { component.FixedUpdate(); });
 }
 
 void SceneManager::RunUpdate() {
   RunPendingStarts();
-  // Components created from here on start next frame.
-  const std::size_t count = m_components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = m_components[i];
-    if (component != nullptr && component->CanRunFrameHooks()) component->Update();
-  }
+  RunFrameHook(1, [](Component& component) { component.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-  const std::size_t count = m_components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = m_components[i];
-    if (component != nullptr && component->CanRunFrameHooks()) component->LateUpdate();
-  }
+  RunFrameHook(2, [](Component& component) { component.LateUpdate(); });
 }
 
 void SceneManager::EndFrame() {
@@ -423,6 +441,13 @@ void SceneManager::EndFrame() {
 }
 
 void SceneManager::CompactComponents() {
+  for (std::size_t list = 0; list < Component::kFrameHookCount; ++list) {
+    if (m_tickingHoles[list] == 0) continue;
+    std::vector<Component*>& ticking = m_ticking[list];
+    std::erase(ticking, nullptr);
+    for (std::size_t i = 0; i < ticking.size(); ++i) ticking[i]->m_tickIndex[list] = static_cast<int>(i);
+    m_tickingHoles[list] = 0;
+  }
   if (m_componentHoles == 0) return;
   std::erase(m_components, nullptr);
   for (std::size_t i = 0; i < m_components.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
+#include "engine/core/TypeId.h"
 #include "util/Event.h"
 
 namespace engine {
@@ -26,8 +28,13 @@ enum class LoadSceneMode { Single, Additive };
 // lists, and runs the component hooks for the Application's frame phases.
 // One exists at a time (the Application owns it); Get() reaches it.
 //
-// Components run in creation order, from one flat list, so a frame walks
-// memory forward and allocates nothing once the scene is built.
+// Components run in creation order, from one flat list per frame hook that
+// holds only the components whose class overrides it, so a frame walks memory
+// forward, skips idle components and allocates nothing once the scene is built.
+//
+// It also holds the engine's registries (the enabled cameras, renderers,
+// canvases, overlays, colliders, the drawing render system): Registry<T>().
+// They live and die with this manager, so with the Application that owns it.
 class SceneManager {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
@@ -87,6 +94,12 @@ class SceneManager {
 
   RoutineScheduler& Routines() { return m_routines; }
 
+  // The registry of type T for this manager's world, made on first use and
+  // freed after every object is. A T is any default-constructible holder; the
+  // area that uses it owns its meaning (e.g. the enabled cameras in order).
+  template <typename T>
+  T& Registry();
+
   // ---- frame phases (driven by the Application) ----
   void BeginFrame() { m_inFrame = true; }
   void RunFixedUpdate();
@@ -102,6 +115,8 @@ class SceneManager {
   void UnloadAll();
 
   std::size_t ComponentCount() const { return m_components.size() - m_componentHoles; }
+  // Components whose class overrides that frame hook (Component::kUpdateHook...).
+  std::size_t TickingCount(Component::FrameHook hook) const;
 
  private:
   friend class Component;
@@ -129,9 +144,13 @@ class SceneManager {
   // Moves `root` and its descendants to `target` (ownership included).
   void MoveToScene(GameObject& root, Scene& target);
   void CompactComponents();
+  template <typename Hook>
+  void RunFrameHook(std::size_t list, Hook&& hook);
   void MarkUnloading(Scene& scene);
   void EnsureActiveScene();
 
+  // First, so they outlive the scenes: a component leaves its registry as it goes.
+  std::vector<std::shared_ptr<void>> m_registries;
   std::map<std::string, SceneBuilder, std::less<>> m_builders;
   std::vector<std::unique_ptr<Scene>> m_scenes;
   std::unique_ptr<Scene> m_persistent;
@@ -139,6 +158,9 @@ class SceneManager {
 
   std::vector<Component*> m_components;
   std::size_t m_componentHoles = 0;
+  // Per frame hook (FixedUpdate, Update, LateUpdate): the components that override it.
+  std::array<std::vector<Component*>, Component::kFrameHookCount> m_ticking;
+  std::array<std::size_t, Component::kFrameHookCount> m_tickingHoles{};
   std::vector<Component*> m_pendingStarts;
   std::vector<Handle<GameObject>> m_pendingObjectDestroys;
   std::vector<Handle<Component>> m_pendingComponentDestroys;
@@ -151,6 +173,14 @@ class SceneManager {
   Vantor::Utils::Event<Scene&> m_sceneLoaded;
   Vantor::Utils::Event<Scene&> m_sceneUnloaded;
 };
+
+template <typename T>
+T& SceneManager::Registry() {
+  const std::size_t id = TypeId::Of<T>();
+  if (id >= m_registries.size()) m_registries.resize(id + 1);
+  if (!m_registries[id]) m_registries[id] = std::make_shared<T>();
+  return *static_cast<T*>(m_registries[id].get());
+}
 
 template <typename T>
 std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) const {

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-Collider::~Collider() { std::erase(Physics::Colliders(), this); }
+Collider::~Collider() { std::erase(Physics::Colliders(*this), this); }
 
-void Collider::OnEnable() { Physics::Colliders().push_back(this); }
+void Collider::OnEnable() { Physics::Colliders(*this).push_back(this); }
 
-void Collider::OnDisable() { std::erase(Physics::Colliders(), this); }
+void Collider::OnDisable() { std::erase(Physics::Colliders(*this), this); }
 
 }  // namespace engine

@@ -4,14 +4,28 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-std::vector<Collider*>& Physics::Colliders() {
-  // Active colliders in the order they were enabled; registered by Collider.
-  static std::vector<Collider*> colliders;
-  return colliders;
+namespace {
+
+// The active colliders of one scene manager's world, in the order they were enabled.
+struct ColliderRegistry {
+  std::vector<Collider*> colliders;
+};
+
+}  // namespace
+
+std::vector<Collider*>& Physics::Colliders(const Collider& collider) {
+  return collider.GetGameObject().GetScene().Manager().Registry<ColliderRegistry>().colliders;
+}
+
+const std::vector<Collider*>& Physics::Colliders() {
+  static const std::vector<Collider*> none;
+  SceneManager* scenes = SceneManager::TryGet();
+  return scenes != nullptr ? scenes->Registry<ColliderRegistry>().colliders : none;
 }
 
 bool Physics::InLayerMask(int layer, std::uint32_t layerMask) {

@@ -10,7 +10,8 @@ namespace engine {
 
 class Collider;
 
-// 3D scene queries against the active box and sphere colliders.
+// 3D scene queries against the active box and sphere colliders of the current
+// scene manager. They ask for no memory.
 class Physics {
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -28,7 +29,9 @@ class Physics {
 
  private:
   friend class Collider;
-  static std::vector<Collider*>& Colliders();
+  // The current scene manager's active colliders; the second form is the list `collider` joins.
+  static const std::vector<Collider*>& Colliders();
+  static std::vector<Collider*>& Colliders(const Collider& collider);
 };
 
 }  // namespace engine

@@ -368,21 +368,26 @@ void Physics2D::Step(float deltaTime) {
 Collider2D* Physics2D::OverlapPoint(const Vec2& point, std::uint32_t layerMask) {
   Physics2D* physics = Instance();
   if (physics == nullptr) return nullptr;
-  const auto hits = physics->Overlapping(point, layerMask);
-  return hits.empty() ? nullptr : hits.front();
+  // The oldest hit, found in the kept list: a tap's query asks for no memory.
+  physics->Overlapping(point, layerMask, physics->m_hits);
+  return physics->m_hits.empty() ? nullptr : physics->m_hits.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vec2& point, std::uint32_t layerMask) {
   Physics2D* physics = Instance();
-  return physics == nullptr ? std::vector<Collider2D*>{} : physics->Overlapping(point, layerMask);
+  std::vector<Collider2D*> hits;
+  if (physics != nullptr) physics->Overlapping(point, layerMask, hits);
+  return hits;
 }
 
-std::vector<Collider2D*> Physics2D::Overlapping(const Vec2& point, std::uint32_t layerMask) {
+void Physics2D::Overlapping(const Vec2& point, std::uint32_t layerMask, std::vector<Collider2D*>& hits) {
   m_world->SyncFromTransforms();
+  hits.clear();
   struct Query : b2QueryCallback {
+    explicit Query(std::vector<Collider2D*>& out) : hits(out) {}
     b2Vec2 point;
     std::uint32_t mask;
-    std::vector<Collider2D*> hits;
+    std::vector<Collider2D*>& hits;
     bool ReportFixture(b2Fixture* fixture) override {
       Collider2D* collider = ColliderOf(fixture);
       if (!Physics::InLayerMask(collider->GetGameObject().Layer(), mask)) return true;
@@ -390,16 +395,15 @@ std::vector<Collider2D*> Physics2D::Overlapping(const Vec2& point, std::uint32_t
       if (fixture->TestPoint(point)) hits.push_back(collider);
       return true;
     }
-  } query;
+  } query(hits);
   query.point = ToB2(point);
   query.mask = layerMask;
   b2AABB box;
   box.lowerBound = query.point - b2Vec2(0.001f, 0.001f);
   box.upperBound = query.point + b2Vec2(0.001f, 0.001f);
   m_world->world.QueryAABB(&query, box);
-  std::sort(query.hits.begin(), query.hits.end(),
+  std::sort(hits.begin(), hits.end(),
             [](const Collider2D* a, const Collider2D* b) { return a->Id() < b->Id(); });
-  return query.hits;
 }
 
 bool Physics2D::ColliderContains(const Collider2D& collider, const Vec2& point) {

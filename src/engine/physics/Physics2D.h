@@ -61,9 +61,12 @@ class Physics2D : public ISystem, public Vantor::Utils::Singleton<Physics2D> {
   void SetBodyAngularVelocity(Rigidbody2D& body, float degreesPerSecond);
   void AddBodyForce(Rigidbody2D& body, const Vec2& force);
 
-  std::vector<Collider2D*> Overlapping(const Vec2& point, std::uint32_t layerMask);
+  // Fills `hits` (cleared first), oldest collider first.
+  void Overlapping(const Vec2& point, std::uint32_t layerMask, std::vector<Collider2D*>& hits);
 
   std::unique_ptr<World> m_world;
+  // OverlapPoint's hits, kept from query to query.
+  std::vector<Collider2D*> m_hits;
 };
 
 }  // namespace engine

@@ -3,30 +3,41 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 namespace {
-std::vector<ARenderer*>& Registry() {
-  static std::vector<ARenderer*> renderers;
-  return renderers;
+
+// The enabled renderers of one scene manager's world, in enabling order.
+struct RendererRegistry {
+  std::vector<ARenderer*> renderers;
+};
+
+std::vector<ARenderer*>& Registry(const Component& component) {
+  return component.GetGameObject().GetScene().Manager().Registry<RendererRegistry>().renderers;
 }
+
 }  // namespace
 
 ARenderer::ARenderer() = default;
 
-ARenderer::~ARenderer() { std::erase(Registry(), this); }
+ARenderer::~ARenderer() { std::erase(Registry(*this), this); }
 
-const std::vector<ARenderer*>& ARenderer::All() { return Registry(); }
+const std::vector<ARenderer*>& ARenderer::All() {
+  static const std::vector<ARenderer*> none;
+  SceneManager* scenes = SceneManager::TryGet();
+  return scenes != nullptr ? scenes->Registry<RendererRegistry>().renderers : none;
+}
 
 void ARenderer::OnEnable() {
-  auto& renderers = Registry();
+  auto& renderers = Registry(*this);
   if (std::find(renderers.begin(), renderers.end(), this) == renderers.end()) renderers.push_back(this);
 }
 
-void ARenderer::OnDisable() { std::erase(Registry(), this); }
+void ARenderer::OnDisable() { std::erase(Registry(*this), this); }
 
 float ARenderer::SortDepth(const Camera& camera) const {
   return camera.WorldToViewPoint(GetTransform().Position()).z;

@@ -21,7 +21,7 @@ class ARenderer : public Component, public IRenderable {
   ARenderer();
   ~ARenderer() override;
 
-  // Enabled renderers in registration order.
+  // Enabled renderers of the current scene manager, in registration order.
   static const std::vector<ARenderer*>& All();
 
   int sortingLayer = 0;

@@ -4,15 +4,25 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
 
-std::vector<Camera*>& EnabledCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+// The enabled cameras of one scene manager's world, in enabling order.
+struct CameraRegistry {
+  std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& EnabledCameras(const Component& camera) {
+  return camera.GetGameObject().GetScene().Manager().Registry<CameraRegistry>().cameras;
+}
+
+const std::vector<Camera*>* EnabledCameras() {
+  SceneManager* scenes = SceneManager::TryGet();
+  return scenes != nullptr ? &scenes->Registry<CameraRegistry>().cameras : nullptr;
 }
 
 IVec2& Screen() {
@@ -34,30 +44,51 @@ float HalfHeightAt(const Camera& camera, float z) {
 
 Camera::Camera() : m_creation(NextCreation()) {}
 
-Camera::~Camera() { std::erase(EnabledCameras(), this); }
+Camera::~Camera() { std::erase(EnabledCameras(*this), this); }
 
 void Camera::OnEnable() {
-  auto& cameras = EnabledCameras();
+  auto& cameras = EnabledCameras(*this);
   if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(*this), this); }
+
+bool Camera::DrawsBefore(const Camera& a, const Camera& b) {
+  if (a.depth != b.depth) return a.depth < b.depth;
+  return a.m_creation < b.m_creation;
+}
 
 Camera* Camera::Main() {
-  const auto cameras = AllCameras();
-  for (Camera* camera : cameras) {
-    if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
+  const std::vector<Camera*>* cameras = EnabledCameras();
+  if (cameras == nullptr) return nullptr;
+  // The first in drawing order, tagged ones first; no list is built (the game asks every frame).
+  Camera* first = nullptr;
+  Camera* tagged = nullptr;
+  for (Camera* camera : *cameras) {
+    if (first == nullptr || DrawsBefore(*camera, *first)) first = camera;
+    if (camera->GetGameObject().CompareTag("MainCamera") &&
+        (tagged == nullptr || DrawsBefore(*camera, *tagged)))
+      tagged = camera;
   }
-  return cameras.empty() ? nullptr : cameras.front();
+  return tagged != nullptr ? tagged : first;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> cameras = EnabledCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-    if (a->depth != b->depth) return a->depth < b->depth;
-    return a->m_creation < b->m_creation;
-  });
+  std::vector<Camera*> cameras;
+  AllCameras(cameras);
   return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+  out.clear();
+  const std::vector<Camera*>* cameras = EnabledCameras();
+  if (cameras == nullptr) return;
+  // Insertion, not stable_sort: a handful of cameras, and no scratch buffer to ask for.
+  for (Camera* camera : *cameras) {
+    auto at = std::upper_bound(out.begin(), out.end(), camera,
+                               [](const Camera* a, const Camera* b) { return DrawsBefore(*a, *b); });
+    out.insert(at, camera);
+  }
 }
 
 void Camera::SetScreenSize(IVec2 pixels) { Screen() = pixels; }

@@ -26,6 +26,8 @@ class Camera : public Component {
   static Camera* Main();
   // Enabled cameras, in drawing order (depth, then creation).
   static std::vector<Camera*> AllCameras();
+  // The same into `out` (cleared first), which keeps its room from frame to frame.
+  static void AllCameras(std::vector<Camera*>& out);
   // Screen size used when a camera draws to the screen (set by the render system).
   static void SetScreenSize(IVec2 pixels);
   static IVec2 ScreenSize();
@@ -65,6 +67,7 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  static bool DrawsBefore(const Camera& a, const Camera& b);
   std::uint64_t m_creation;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ARenderer.h"
 #include "engine/render/Camera.h"
@@ -14,32 +15,37 @@ namespace engine {
 
 namespace {
 
-RenderSystem*& Active() {
-  static RenderSystem* current = nullptr;
-  return current;
-}
-
-std::vector<IOverlayRenderer*>& Overlays() {
-  static std::vector<IOverlayRenderer*> overlays;
-  return overlays;
-}
-
-struct Entry {
-  IRenderable* renderable;
-  float depth;
-  std::size_t index;
+// What the render system keeps in the scene manager's world: the overlays in
+// registration order and the render system drawing that world.
+struct RenderRegistry {
+  std::vector<IOverlayRenderer*> overlays;
+  RenderSystem* current = nullptr;
 };
+
+RenderRegistry* Registry() {
+  SceneManager* scenes = SceneManager::TryGet();
+  return scenes != nullptr ? &scenes->Registry<RenderRegistry>() : nullptr;
+}
 
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<Renderer2D> renderer)
     : m_renderer(std::move(renderer)), m_vsync(Time::VSync()) {
   Camera::SetScreenSize({m_renderer->ScreenWidth(), m_renderer->ScreenHeight()});
-  Active() = this;
+  m_entries.reserve(256);
+  m_cameras.reserve(8);
+  m_overlays.reserve(16);
+  if (RenderRegistry* registry = Registry()) {
+    registry->current = this;
+    m_world = SceneManager::TryGet();
+  }
 }
 
 RenderSystem::~RenderSystem() {
-  if (Active() == this) Active() = nullptr;
+  // The world may have gone first (its Application ended); then so did its registry.
+  if (m_world == nullptr || SceneManager::TryGet() != m_world) return;
+  RenderRegistry* registry = Registry();
+  if (registry->current == this) registry->current = nullptr;
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::CreateFor(Application& application) {
@@ -50,14 +56,21 @@ std::unique_ptr<RenderSystem> RenderSystem::CreateFor(Application& application) 
       Renderer2D::CreateForWindow(application.NativeWindow(), Time::VSync()));
 }
 
-RenderSystem* RenderSystem::Current() { return Active(); }
+RenderSystem* RenderSystem::Current() {
+  RenderRegistry* registry = Registry();
+  return registry != nullptr ? registry->current : nullptr;
+}
 
 void RenderSystem::AddOverlay(IOverlayRenderer& overlay) {
-  auto& overlays = Overlays();
+  RenderRegistry* registry = Registry();
+  if (registry == nullptr) return;
+  auto& overlays = registry->overlays;
   if (std::find(overlays.begin(), overlays.end(), &overlay) == overlays.end()) overlays.push_back(&overlay);
 }
 
-void RenderSystem::RemoveOverlay(IOverlayRenderer& overlay) { std::erase(Overlays(), &overlay); }
+void RenderSystem::RemoveOverlay(IOverlayRenderer& overlay) {
+  if (RenderRegistry* registry = Registry()) std::erase(registry->overlays, &overlay);
+}
 
 void RenderSystem::OnRender() {
   // The game may switch vertical sync at run time (a settings toggle).
@@ -78,9 +91,13 @@ void RenderSystem::RenderCamera(Camera& camera) {
   if (camera.clear == CameraClear::SolidColor) renderer.ClearRect(pixels, camera.backgroundColor);
   renderer.PushClip(pixels);
 
-  std::vector<Entry> entries;
+  // Kept from frame to frame; a nested draw (a camera inside a renderer) gets its own.
+  std::vector<Entry> nested;
+  std::vector<Entry>& entries = m_drawing ? nested : m_entries;
+  const bool outermost = !m_drawing;
+  m_drawing = true;
+  entries.clear();
   const auto& all = ARenderer::All();
-  entries.reserve(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     IRenderable* renderable = all[i];
     if (!renderable->IsVisibleTo(camera)) continue;
@@ -104,6 +121,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   renderer.SetBlendMode(BlendMode::Alpha);
   renderer.PopClip();
   if (target != nullptr) renderer.PopRenderTarget();
+  if (outermost) m_drawing = false;
 }
 
 void RenderSystem::RenderFrame() {
@@ -111,20 +129,26 @@ void RenderSystem::RenderFrame() {
   renderer.Clear(screenClearColor);  // first: it takes up a new window size
   Camera::SetScreenSize({renderer.ScreenWidth(), renderer.ScreenHeight()});
   // Cameras drawing into textures go first, so screen cameras of any depth show this frame's pictures.
-  const auto cameras = Camera::AllCameras();
-  for (Camera* camera : cameras) {
+  Camera::AllCameras(m_cameras);
+  for (Camera* camera : m_cameras) {
     if (camera->targetTexture) RenderCamera(*camera);
   }
-  for (Camera* camera : cameras) {
+  for (Camera* camera : m_cameras) {
     if (!camera->targetTexture) RenderCamera(*camera);
   }
-  std::vector<IOverlayRenderer*> overlays = Overlays();
-  std::stable_sort(overlays.begin(), overlays.end(),
-                   [](const IOverlayRenderer* a, const IOverlayRenderer* b) {
-                     return a->OverlayOrder() < b->OverlayOrder();
-                   });
+  // In order, equal orders as registered; inserted one by one, so no scratch buffer is asked for.
+  m_overlays.clear();
+  if (RenderRegistry* registry = Registry()) {
+    for (IOverlayRenderer* overlay : registry->overlays) {
+      auto at = std::upper_bound(m_overlays.begin(), m_overlays.end(), overlay,
+                                 [](const IOverlayRenderer* a, const IOverlayRenderer* b) {
+                                   return a->OverlayOrder() < b->OverlayOrder();
+                                 });
+      m_overlays.insert(at, overlay);
+    }
+  }
   const RenderContext context{renderer, nullptr};
-  for (IOverlayRenderer* overlay : overlays) {
+  for (IOverlayRenderer* overlay : m_overlays) {
     renderer.SetBlendMode(BlendMode::Alpha);
     overlay->RenderOverlay(context);
   }

@@ -37,9 +37,11 @@ class AGraphic : public Component, public IColorTarget {
  protected:
   // Colour times state tint times the canvas groups' alpha.
   Color FinalColor(const CanvasDrawContext& context) const;
-  // Maps local-space vertices to the screen and draws them.
+  // The context's scratch vertices, emptied, for the graphic to fill with its triangles.
+  static std::vector<Vertex2D>& Vertices(const CanvasDrawContext& context);
+  // Maps local-space vertices to the screen (in place) and draws them.
   static void DrawLocal(const CanvasDrawContext& context, const Texture* texture,
-                        std::vector<Vertex2D> vertices);
+                        std::span<Vertex2D> vertices);
 
  private:
   Color m_color = Color::White();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/AGraphic.h"
 #include "engine/ui/ALayoutGroup.h"
@@ -14,11 +16,19 @@ namespace engine::ui {
 
 namespace {
 
-// Enabled canvases in enabling order. Canvases add and remove themselves as they are
-// enabled and disabled, so the list never holds a dead one.
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+// The enabled canvases of one scene manager's world, in enabling order. Canvases add and
+// remove themselves as they are enabled and disabled, so the list never holds a dead one.
+struct CanvasRegistry {
+  std::vector<Canvas*> canvases;
+};
+
+std::vector<Canvas*>* Registry() {
+  SceneManager* scenes = SceneManager::TryGet();
+  return scenes != nullptr ? &scenes->Registry<CanvasRegistry>().canvases : nullptr;
+}
+
+std::vector<Canvas*>& Registry(const Component& canvas) {
+  return canvas.GetGameObject().GetScene().Manager().Registry<CanvasRegistry>().canvases;
 }
 
 std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect) {
@@ -32,10 +42,9 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect)
 
 template <typename T>
 bool HasEnabled(const GameObject& object) {
-  for (T* component : object.GetComponents<T>()) {
-    if (component->IsActiveAndEnabled()) return true;
-  }
-  return false;
+  bool found = false;
+  object.ForEachComponent<T>([&](T& component) { found = found || component.IsActiveAndEnabled(); });
+  return found;
 }
 
 }  // namespace
@@ -49,18 +58,17 @@ struct Canvas::WalkState {
 };
 
 // Visits a canvas's tree in drawing order (parents first, siblings in order), carrying
-// down the placement, the canvas groups' effects and the masks' clip.
+// down the placement, the canvas groups' effects and the masks' clip. The visitors are
+// template parameters, not std::function: a walk runs every frame and asks for no memory.
+//   visit(GameObject&, const Affine2D& map, const Rect& rect, const WalkState&)
+//   onClip(const std::optional<Rect>& clip), called as a mask's subtree starts and ends
+template <typename Visit, typename Clip>
 class Canvas::Walker {
  public:
-  using Visit =
-      std::function<void(GameObject&, const Affine2D& map, const Rect& rect, const WalkState& state)>;
-  using Clip = std::function<void(const std::optional<Rect>& clip)>;
-
-  Walker(Canvas& canvas, Visit visit, Clip onClip = nullptr)
-      : m_canvas(canvas), m_visit(std::move(visit)), m_onClip(std::move(onClip)) {}
+  Walker(Canvas& canvas, Visit& visit, Clip& onClip) : m_canvas(canvas), m_visit(visit), m_onClip(onClip) {}
 
   void Run() {
-    auto* root = dynamic_cast<RectTransform*>(&m_canvas.GetTransform());
+    auto* root = m_canvas.GetTransform().As<RectTransform>();
     if (root == nullptr) return;
     WalkState state;
     state.placement = root->ParentPlacement();
@@ -69,44 +77,50 @@ class Canvas::Walker {
 
  private:
   void Walk(GameObject& object, WalkState state) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
+    auto* rect = object.GetTransform().As<RectTransform>();
     if (rect == nullptr || !object.ActiveInHierarchy()) return;
     Affine2D map = rect->LocalToCanvasIn(state.placement);
     Rect ownRect = rect->RectIn(state.placement.parentRect);
-    for (ALayoutGroup* group : object.GetComponents<ALayoutGroup>()) {
-      if (group->IsActiveAndEnabled()) group->ApplyLayout(ownRect);
-    }
+    object.ForEachComponent<ALayoutGroup>([&](ALayoutGroup& group) {
+      if (group.IsActiveAndEnabled()) group.ApplyLayout(ownRect);
+    });
     ApplyGroups(object, state);
     bool masked = HasEnabled<RectMask>(object);
     std::optional<Rect> outerClip = state.clip;
     if (masked) {
       state.clip = Intersect(state.clip, rect->CanvasRect());
-      if (m_onClip) m_onClip(state.clip);
+      m_onClip(state.clip);
     }
     m_visit(object, map, ownRect, state);
     state.placement = {map, ownRect};
-    for (Transform* child : rect->Children()) {
-      GameObject& childObject = child->GetGameObject();
+    // Indexes: a layout or a visit may add children.
+    for (std::size_t i = 0; i < rect->ChildCount(); ++i) {
+      GameObject& childObject = rect->GetChild(i).GetGameObject();
       // A nested canvas draws itself, in its own sort order.
       if (childObject.GetComponent<Canvas>() != nullptr) continue;
       Walk(childObject, state);
     }
-    if (masked && m_onClip) m_onClip(outerClip);
+    if (masked) m_onClip(outerClip);
   }
 
   static void ApplyGroups(const GameObject& object, WalkState& state) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-      if (!group->IsActiveAndEnabled()) continue;
-      state.alpha *= group->GetAlpha();
-      state.interactable = state.interactable && group->Interactable();
-      state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-    }
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+      if (!group.IsActiveAndEnabled()) return;
+      state.alpha *= group.GetAlpha();
+      state.interactable = state.interactable && group.Interactable();
+      state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+    });
   }
 
   Canvas& m_canvas;
-  Visit m_visit;
-  Clip m_onClip;
+  Visit& m_visit;
+  Clip& m_onClip;
 };
+
+template <typename Visit, typename Clip>
+void Canvas::Walk(Visit&& visit, Clip&& onClip) {
+  Walker<std::remove_reference_t<Visit>, std::remove_reference_t<Clip>>(*this, visit, onClip).Run();
+}
 
 void Canvas::Awake() {
   if (dynamic_cast<RectTransform*>(&GetTransform()) == nullptr) GetGameObject().AddComponent<RectTransform>();
@@ -120,20 +134,32 @@ void Canvas::Awake() {
 // The render system draws every enabled canvas over the cameras, nested ones included:
 // each draws itself in its own sort order.
 void Canvas::OnEnable() {
-  Registry().push_back(this);
+  Registry(*this).push_back(this);
   RenderSystem::AddOverlay(*this);
 }
 
 void Canvas::OnDisable() {
   RenderSystem::RemoveOverlay(*this);
-  std::erase(Registry(), this);
+  std::erase(Registry(*this), this);
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvasesTopFirst() {
-  std::vector<Canvas*> canvases(Registry().rbegin(), Registry().rend());
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->m_sortOrder > b->m_sortOrder; });
+  std::vector<Canvas*> canvases;
+  ActiveCanvasesTopFirst(canvases);
   return canvases;
+}
+
+void Canvas::ActiveCanvasesTopFirst(std::vector<Canvas*>& out) {
+  out.clear();
+  const std::vector<Canvas*>* registry = Registry();
+  if (registry == nullptr) return;
+  // The later enabled first among equal orders; inserted one by one, so no scratch buffer.
+  for (auto it = registry->rbegin(); it != registry->rend(); ++it) {
+    auto at = std::upper_bound(out.begin(), out.end(), *it, [](const Canvas* a, const Canvas* b) {
+      return a->m_sortOrder > b->m_sortOrder;
+    });
+    out.insert(at, *it);
+  }
 }
 
 const Canvas& Canvas::RootCanvas() const {
@@ -175,7 +201,7 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const { return CanvasToScreenMap().Appl
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return CanvasToScreenMap().Inverse().Apply(screen); }
 
 void Canvas::UpdateLayout() {
-  Walker(*this, [](GameObject&, const Affine2D&, const Rect&, const WalkState&) {}).Run();
+  Walk([](GameObject&, const Affine2D&, const Rect&, const WalkState&) {}, [](const std::optional<Rect>&) {});
 }
 
 void Canvas::RenderOverlay(const RenderContext& context) { Render(context.renderer); }
@@ -186,10 +212,10 @@ void Canvas::Render(Renderer2D& renderer) {
   Affine2D toScreen = CanvasToScreenMap();
   auto visit = [&](GameObject& object, const Affine2D& map, const Rect& rect, const WalkState& state) {
     if (state.alpha <= 0.0f) return;
-    for (AGraphic* graphic : object.GetComponents<AGraphic>()) {
-      if (!graphic->IsActiveAndEnabled()) continue;
-      graphic->Draw(CanvasDrawContext{renderer, *this, toScreen * map, rect, state.alpha});
-    }
+    object.ForEachComponent<AGraphic>([&](AGraphic& graphic) {
+      if (!graphic.IsActiveAndEnabled()) return;
+      graphic.Draw(CanvasDrawContext{renderer, *this, toScreen * map, rect, state.alpha, m_vertices});
+    });
   };
   int pushed = 0;
   auto clip = [&](const std::optional<Rect>& canvasClip) {
@@ -206,7 +232,7 @@ void Canvas::Render(Renderer2D& renderer) {
     renderer.PushClip(pixels);
     ++pushed;
   };
-  Walker(*this, visit, clip).Run();
+  Walk(visit, clip);
   while (pushed-- > 0) renderer.PopClip();
 }
 
@@ -218,12 +244,12 @@ std::optional<Canvas::Hit> Canvas::Raycast(Vec2 screenPoint) {
     if (state.clip && !state.clip->Contains(point)) return;
     if (!map.Invertible()) return;
     Vec2 local = map.Inverse().Apply(point);
-    for (AGraphic* graphic : object.GetComponents<AGraphic>()) {
-      if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-      if (graphic->HitTest(local, rect)) top = Hit{graphic, state.interactable};
-    }
+    object.ForEachComponent<AGraphic>([&](AGraphic& graphic) {
+      if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) return;
+      if (graphic.HitTest(local, rect)) top = Hit{&graphic, state.interactable};
+    });
   };
-  Walker(*this, visit).Run();
+  Walk(visit, [](const std::optional<Rect>&) {});
   return top;
 }
 

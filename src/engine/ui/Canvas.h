@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,8 +62,11 @@ class Canvas : public Component, public IOverlayRenderer {
 
   GlyphRunCache& Glyphs() { return m_glyphs; }
 
-  // Enabled canvases, highest sort order first; equal orders: the later enabled first.
+  // Enabled canvases of the current scene manager, highest sort order first; equal
+  // orders: the later enabled first.
   static std::vector<Canvas*> ActiveCanvasesTopFirst();
+  // The same into `out` (cleared first), which keeps its room from call to call.
+  static void ActiveCanvasesTopFirst(std::vector<Canvas*>& out);
 
  protected:
   void Awake() override;
@@ -73,13 +75,18 @@ class Canvas : public Component, public IOverlayRenderer {
 
  private:
   struct WalkState;
+  template <typename Visit, typename Clip>
   class Walker;
+  template <typename Visit, typename Clip>
+  void Walk(Visit&& visit, Clip&& onClip);
 
   Vec2 m_referenceResolution = kReferenceResolution;
   float m_match = 0.0f;
   int m_sortOrder = 0;
   std::optional<Vec2> m_screenSize;
   GlyphRunCache m_glyphs;
+  // The graphics' triangles, reused by every draw of every frame.
+  std::vector<Vertex2D> m_vertices;
 };
 
 }  // namespace engine::ui

@@ -6,10 +6,11 @@ namespace engine::ui {
 
 bool CanvasGroup::IsInteractableInHierarchy(const GameObject& object) {
   for (const GameObject* node = &object; node != nullptr; node = node->ParentObject()) {
-    std::vector<CanvasGroup*> groups = node->GetComponents<CanvasGroup>();
-    for (const CanvasGroup* group : groups) {
-      if (group->IsActiveAndEnabled() && !group->m_interactable) return false;
-    }
+    bool blocked = false;
+    node->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+      blocked = blocked || (group.IsActiveAndEnabled() && !group.m_interactable);
+    });
+    if (blocked) return false;
   }
   return true;
 }

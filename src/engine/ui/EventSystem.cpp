@@ -19,29 +19,33 @@ namespace engine::ui {
 namespace {
 
 template <typename Handler>
-std::vector<Handler*> HandlersOn(const GameObject& object) {
-  std::vector<Handler*> handlers;
-  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+bool HasHandler(const GameObject& object) {
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component& component = object.ComponentAt(i);
-    if (!component.IsActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<Handler*>(&component)) handlers.push_back(handler);
+    if (component.IsActiveAndEnabled() && component.As<Handler>() != nullptr) return true;
   }
-  return handlers;
+  return false;
 }
 
 // The hit object or its nearest ancestor that handles this kind of event.
 template <typename Handler>
 GameObject* FindHandler(GameObject* object) {
   for (GameObject* node = object; node != nullptr; node = node->ParentObject()) {
-    if (!HandlersOn<Handler>(*node).empty()) return node;
+    if (HasHandler<Handler>(*node)) return node;
   }
   return nullptr;
 }
 
+// Calls each handler the target has when the call starts; one a handler adds hears the next event.
 template <typename Handler, typename Call>
 void Send(GameObject* target, Call call) {
   if (target == nullptr || target->IsDestroying()) return;
-  for (Handler* handler : HandlersOn<Handler>(*target)) call(*handler);
+  const std::size_t count = target->ComponentCount();
+  for (std::size_t i = 0; i < count && i < target->ComponentCount(); ++i) {
+    Component& component = target->ComponentAt(i);
+    if (!component.IsActiveAndEnabled()) continue;
+    if (auto* handler = component.As<Handler>()) call(*handler);
+  }
 }
 
 }  // namespace
@@ -71,8 +75,9 @@ void EventSystem::OnApplicationPause(bool /*paused*/) {
   CancelAllPointers();
 }
 
-std::optional<EventSystem::Target> EventSystem::RaycastAll(Vec2 screenPosition) {
-  for (Canvas* canvas : Canvas::ActiveCanvasesTopFirst()) {
+std::optional<EventSystem::Target> EventSystem::RaycastAll(Vec2 screenPosition) const {
+  Canvas::ActiveCanvasesTopFirst(m_canvases);
+  for (Canvas* canvas : m_canvases) {
     canvas->UpdateLayout();
     if (auto hit = canvas->Raycast(screenPosition))
       return Target{&hit->graphic->GetGameObject(), hit->interactable};

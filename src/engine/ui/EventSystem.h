@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -54,7 +55,7 @@ class EventSystem : public ISystem {
     bool interactable = true;
   };
 
-  static std::optional<Target> RaycastAll(Vec2 screenPosition);
+  std::optional<Target> RaycastAll(Vec2 screenPosition) const;
   void Down(int id, Vec2 position);
   void Move(int id, Vec2 position);
   void Up(int id, Vec2 position);
@@ -65,6 +66,8 @@ class EventSystem : public ISystem {
   std::map<int, Pointer> m_pointers;
   std::map<int, Handle<GameObject>> m_hovered;
   std::map<int, Vec2> m_lastPositions;
+  // The canvases a raycast walks, kept from call to call.
+  mutable std::vector<Canvas*> m_canvases;
 };
 
 }  // namespace engine::ui

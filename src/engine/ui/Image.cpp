@@ -29,18 +29,22 @@ void Image::Draw(const CanvasDrawContext& context) {
   const Texture* texture = m_sprite.texture && m_sprite.texture->IsValid() ? m_sprite.texture.get() : nullptr;
   ImageGeometry::UvRect uv = SpriteUv();
   Rect rect = DrawRect(context.rect);
+  std::vector<Vertex2D>& vertices = Vertices(context);
   switch (m_type) {
     case Type::Simple:
-      DrawLocal(context, texture, ImageGeometry::Simple(rect, uv, color));
+      ImageGeometry::Simple(rect, uv, color, vertices);
+      DrawLocal(context, texture, vertices);
       return;
     case Type::Filled:
-      DrawLocal(context, texture, ImageGeometry::Filled(rect, uv, m_fill, color));
+      ImageGeometry::Filled(rect, uv, m_fill, color, vertices);
+      DrawLocal(context, texture, vertices);
       return;
     case Type::Sliced:
       break;
   }
   if (m_border.IsZero() || texture == nullptr) {
-    DrawLocal(context, texture, ImageGeometry::Simple(rect, uv, color));
+    ImageGeometry::Simple(rect, uv, color, vertices);
+    DrawLocal(context, texture, vertices);
     return;
   }
   float unitsPerPixel =
@@ -51,7 +55,8 @@ void Image::Draw(const CanvasDrawContext& context) {
   float h = static_cast<float>(texture->Height());
   ImageGeometry::Border uvBorder{m_border.left / w, m_border.bottom / h, m_border.right / w,
                                  m_border.top / h};
-  DrawLocal(context, texture, ImageGeometry::Sliced(rect, uv, units, uvBorder, color));
+  ImageGeometry::Sliced(rect, uv, units, uvBorder, color, vertices);
+  DrawLocal(context, texture, vertices);
 }
 
 }  // namespace engine::ui

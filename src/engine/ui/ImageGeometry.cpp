@@ -61,50 +61,71 @@ Vec2 BoundaryPoint(const Rect& rect, float angle) {
   return centre + dir * t;
 }
 
-std::vector<Vertex2D> RadialFill(const Rect& rect, const ImageGeometry::UvRect& uv,
-                                 const ImageGeometry::Fill& fill, Color color) {
-  std::vector<Vertex2D> out;
+void RadialFill(const Rect& rect, const ImageGeometry::UvRect& uv, const ImageGeometry::Fill& fill,
+                Color color, std::vector<Vertex2D>& out) {
   float sweep = std::clamp(fill.amount, 0.0f, 1.0f) * kTwoPi;
-  if (sweep <= 0.0f || rect.width <= 0 || rect.height <= 0) return out;
+  if (sweep <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
   float direction = fill.clockwise ? -1.0f : 1.0f;
   float start = StartAngle(fill.origin);
   Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
 
   // The sector's outline: the start ray, every rect corner inside the sweep, the end ray.
-  std::vector<float> offsets{0.0f};
+  // At most the start, four corners and the end.
+  std::array<float, 6> offsets{};
+  std::size_t count = 1;
   float halfW = rect.width / 2;
   float halfH = rect.height / 2;
   std::array<Vec2, 4> corners{{{halfW, halfH}, {-halfW, halfH}, {-halfW, -halfH}, {halfW, -halfH}}};
   for (Vec2 corner : corners) {
     float angle = std::atan2(corner.y, corner.x);
     float offset = std::fmod((angle - start) * direction + 2 * kTwoPi, kTwoPi);
-    if (offset > 0.0f && offset < sweep) offsets.push_back(offset);
+    if (offset > 0.0f && offset < sweep) offsets[count++] = offset;
   }
-  offsets.push_back(sweep);
-  std::sort(offsets.begin(), offsets.end());
+  offsets[count++] = sweep;
+  // Insertion sort: six values at most.
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = i; j > 0 && offsets[j] < offsets[j - 1]; --j) std::swap(offsets[j], offsets[j - 1]);
+  }
 
   Vertex2D hub{centre, color, UvAt(rect, uv, centre)};
-  for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < count; ++i) {
     Vec2 a = BoundaryPoint(rect, start + direction * offsets[i]);
     Vec2 b = BoundaryPoint(rect, start + direction * offsets[i + 1]);
     out.push_back(hub);
     out.push_back({a, color, UvAt(rect, uv, a)});
     out.push_back({b, color, UvAt(rect, uv, b)});
   }
-  return out;
 }
 
 }  // namespace
 
 std::vector<Vertex2D> ImageGeometry::Simple(const Rect& rect, const UvRect& uv, Color color) {
   std::vector<Vertex2D> out;
-  AddQuad(out, {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {uv.x, uv.y},
-          {uv.x + uv.width, uv.y + uv.height}, color);
+  Simple(rect, uv, color, out);
   return out;
 }
 
 std::vector<Vertex2D> ImageGeometry::Sliced(const Rect& rect, const UvRect& uv, const Border& borderUnits,
                                             const Border& borderUv, Color color) {
+  std::vector<Vertex2D> out;
+  Sliced(rect, uv, borderUnits, borderUv, color, out);
+  return out;
+}
+
+std::vector<Vertex2D> ImageGeometry::Filled(const Rect& rect, const UvRect& uv, const Fill& fill,
+                                            Color color) {
+  std::vector<Vertex2D> out;
+  Filled(rect, uv, fill, color, out);
+  return out;
+}
+
+void ImageGeometry::Simple(const Rect& rect, const UvRect& uv, Color color, std::vector<Vertex2D>& out) {
+  AddQuad(out, {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {uv.x, uv.y},
+          {uv.x + uv.width, uv.y + uv.height}, color);
+}
+
+void ImageGeometry::Sliced(const Rect& rect, const UvRect& uv, const Border& borderUnits,
+                           const Border& borderUv, Color color, std::vector<Vertex2D>& out) {
   Border b = borderUnits;
   float scaleX =
       b.left + b.right > rect.width && b.left + b.right > 0 ? rect.width / (b.left + b.right) : 1.0f;
@@ -117,20 +138,17 @@ std::vector<Vertex2D> ImageGeometry::Sliced(const Rect& rect, const UvRect& uv, 
   float us[4] = {uv.x, uv.x + borderUv.left, uv.x + uv.width - borderUv.right, uv.x + uv.width};
   // Texture rows run downwards: index 0 is the bottom of the picture.
   float vs[4] = {uv.y + uv.height, uv.y + uv.height - borderUv.bottom, uv.y + borderUv.top, uv.y};
-  std::vector<Vertex2D> out;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       AddQuad(out, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1]},
               {us[column + 1], vs[row]}, color);
     }
   }
-  return out;
 }
 
-std::vector<Vertex2D> ImageGeometry::Filled(const Rect& rect, const UvRect& uv, const Fill& fill,
-                                            Color color) {
+void ImageGeometry::Filled(const Rect& rect, const UvRect& uv, const Fill& fill, Color color,
+                           std::vector<Vertex2D>& out) {
   float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-  std::vector<Vertex2D> out;
   Vec2 min{rect.x, rect.y};
   Vec2 max{rect.x + rect.width, rect.y + rect.height};
   switch (fill.method) {
@@ -140,18 +158,18 @@ std::vector<Vertex2D> ImageGeometry::Filled(const Rect& rect, const UvRect& uv, 
       else
         max.x = min.x + rect.width * amount;
       AddRectPart(out, rect, uv, min, max, color);
-      return out;
+      return;
     case FillMethod::Vertical:
       if (fill.origin == FillOrigin::Top)
         min.y = max.y - rect.height * amount;
       else
         max.y = min.y + rect.height * amount;
       AddRectPart(out, rect, uv, min, max, color);
-      return out;
+      return;
     case FillMethod::Radial360:
-      return RadialFill(rect, uv, fill, color);
+      RadialFill(rect, uv, fill, color, out);
+      return;
   }
-  return out;
 }
 
 Rect ImageGeometry::FitAspect(const Rect& rect, float aspect) {

@@ -40,6 +40,13 @@ class ImageGeometry {
                                       const Border& borderUv, Color color);
   static std::vector<Vertex2D> Filled(const Rect& rect, const UvRect& uv, const Fill& fill, Color color);
 
+  // The same, appended to `out`: drawing reuses one buffer and asks for no memory.
+  static void Simple(const Rect& rect, const UvRect& uv, Color color, std::vector<Vertex2D>& out);
+  static void Sliced(const Rect& rect, const UvRect& uv, const Border& borderUnits, const Border& borderUv,
+                     Color color, std::vector<Vertex2D>& out);
+  static void Filled(const Rect& rect, const UvRect& uv, const Fill& fill, Color color,
+                     std::vector<Vertex2D>& out);
+
   // The largest rect of the given aspect (width / height) centred in `rect`.
   static Rect FitAspect(const Rect& rect, float aspect);
 };

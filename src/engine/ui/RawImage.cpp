@@ -15,7 +15,9 @@ void RawImage::Draw(const CanvasDrawContext& context) {
   std::shared_ptr<Texture> texture = CurrentTexture();
   // Nothing drawn into the target yet: show nothing rather than a white block.
   if (!texture || !texture->IsValid()) return;
-  DrawLocal(context, texture.get(), ImageGeometry::Simple(context.rect, m_uvRect, color));
+  std::vector<Vertex2D>& vertices = Vertices(context);
+  ImageGeometry::Simple(context.rect, m_uvRect, color, vertices);
+  DrawLocal(context, texture.get(), vertices);
 }
 
 }  // namespace engine::ui

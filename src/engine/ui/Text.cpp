@@ -91,7 +91,9 @@ void Text::Draw(const CanvasDrawContext& context) {
       float y = top - placed.y / pixelScale;
       Rect quad{x, y - texture->Height() / pixelScale, texture->Width() / pixelScale,
                 texture->Height() / pixelScale};
-      DrawLocal(context, texture.get(), ImageGeometry::Simple(quad, {0, 0, 1, 1}, tint));
+      std::vector<Vertex2D>& vertices = Vertices(context);
+      ImageGeometry::Simple(quad, {0, 0, 1, 1}, tint, vertices);
+      DrawLocal(context, texture.get(), vertices);
     }
   }
 }

@@ -228,4 +228,81 @@ TEST_F(ComponentLifecycleTest, ComponentsCannotBeMadeOutsideAnObject) {
   EXPECT_THROW(Recorder{}, std::logic_error);
 }
 
+// Frame hooks reach exactly the classes that override them, wherever the override sits:
+// a private one, one in a base between, or a public one, while an idle class is skipped.
+class Idle : public Component {};
+
+class PrivateUpdate : public Component {
+  void Update() override { g_log.push_back("private.Update"); }
+};
+
+class LateInBase : public Component {
+ protected:
+  void LateUpdate() override { g_log.push_back("base.LateUpdate"); }
+};
+class LateInherited : public LateInBase {};
+
+class PublicFixed : public Component {
+ public:
+  void FixedUpdate() override { g_log.push_back("public.FixedUpdate"); }
+};
+
+TEST_F(ComponentLifecycleTest, FrameHooksTickOnlyTheClassesThatOverrideThem) {
+  static_assert(Component::OverriddenFrameHooks<Idle>() == 0);
+  static_assert(Component::OverriddenFrameHooks<PrivateUpdate>() == Component::kUpdateHook);
+  static_assert(Component::OverriddenFrameHooks<LateInherited>() == Component::kLateUpdateHook);
+  static_assert(Component::OverriddenFrameHooks<PublicFixed>() == Component::kFixedUpdateHook);
+  static_assert(Component::OverriddenFrameHooks<Recorder>() == Component::kAllFrameHooks);
+
+  engine::SceneManager& scenes = h.Scenes();
+  auto ticking = [&] {
+    return std::vector<std::size_t>{scenes.TickingCount(Component::kFixedUpdateHook),
+                                    scenes.TickingCount(Component::kUpdateHook),
+                                    scenes.TickingCount(Component::kLateUpdateHook)};
+  };
+  auto& object = GameObject::Create("hooks");
+  object.AddComponent<Idle>();
+  object.AddComponent<PrivateUpdate>();
+  object.AddComponent<LateInherited>();
+  object.AddComponent<PublicFixed>();
+  EXPECT_EQ(scenes.ComponentCount(), 4u);
+  EXPECT_EQ(ticking(), (std::vector<std::size_t>{1, 1, 1}));
+
+  h.RunFrames(1);  // one fixed step at 60 frames a second
+  EXPECT_EQ(g_log, (std::vector<std::string>{"public.FixedUpdate", "private.Update", "base.LateUpdate"}));
+
+  object.Destroy();
+  h.RunFrames(1);
+  EXPECT_EQ(ticking(), (std::vector<std::size_t>{0, 0, 0}));
+  EXPECT_EQ(scenes.ComponentCount(), 0u);
+}
+
+// Lookups by base class or interface answer from a kept table; they must still be right
+// for every class, including one that only some objects' components implement.
+class IProbe {
+ public:
+  virtual ~IProbe() = default;
+  virtual int Probe() const = 0;
+};
+class Probed : public Idle, public IProbe {
+ public:
+  int Probe() const override { return 7; }
+};
+
+TEST_F(ComponentLifecycleTest, LookupByBaseOrInterfaceFindsTheRightComponents) {
+  auto& plain = GameObject::Create("plain");
+  plain.AddComponent<Idle>();
+  auto& probed = GameObject::Create("probed");
+  probed.AddComponent<PrivateUpdate>();
+  auto& probe = probed.AddComponent<Probed>();
+  for (int round = 0; round < 2; ++round) {  // the second answers from the table
+    EXPECT_EQ(plain.GetComponent<IProbe>(), nullptr);
+    ASSERT_EQ(probed.GetComponent<IProbe>(), &probe);
+    EXPECT_EQ(probed.GetComponent<IProbe>()->Probe(), 7);
+    EXPECT_EQ(probed.GetComponent<Idle>(), &probe);
+    EXPECT_EQ(plain.GetComponent<Idle>(), &plain.ComponentAt(1));
+    EXPECT_EQ(probed.GetComponents<Component>().size(), 3u) << "the Transform, then both";
+  }
+}
+
 }  // namespace

@@ -6,6 +6,9 @@
 #include "engine/render/Screenshots.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "harness/HeadlessHarness.h"
 
 namespace engine {
 namespace {
@@ -176,6 +179,35 @@ TEST_F(RenderSystemTest, ScreenshotsAreSavedOnlyWhenAskedAndNamedSafely) {
   EXPECT_GT(std::filesystem::file_size(files[0]), 100u);
   Screenshots::SetDirectory({});
   std::filesystem::remove_all(folder);
+}
+
+// What one application registered (its drawing render system, cameras, renderers,
+// canvases) ends with it: the next one starts from nothing, even while the old render
+// system object is still around.
+TEST(RenderRegistriesTest, EndWithTheirApplication) {
+  std::unique_ptr<RenderSystem> survivor;
+  {
+    harness::HeadlessHarness first;
+    survivor = RenderSystem::CreateFor(first.App());
+    GameObject& eye = GameObject::Create("camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    GameObject::Create("sprite").AddComponent<SpriteRenderer>();
+    GameObject& root = GameObject::Create("canvas");
+    root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::Canvas>();
+    EXPECT_EQ(RenderSystem::Current(), survivor.get());
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(ARenderer::All().size(), 1u);
+    EXPECT_EQ(ui::Canvas::ActiveCanvasesTopFirst().size(), 1u);
+  }
+  harness::HeadlessHarness second;
+  EXPECT_EQ(RenderSystem::Current(), nullptr);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_TRUE(ARenderer::All().empty());
+  EXPECT_TRUE(ui::Canvas::ActiveCanvasesTopFirst().empty());
+  survivor.reset();  // its world is gone: it leaves nothing behind in the new one
+  auto fresh = RenderSystem::CreateFor(second.App());
+  EXPECT_EQ(RenderSystem::Current(), fresh.get());
 }
 
 }  // namespace

@@ -45,21 +45,39 @@ TEST_F(UiRenderTest, TextWrapsToMoreLinesInANarrowerRect) {
   EXPECT_GE(text.ResolvedFontSize(), 10.0f);
 }
 
-// An unchanged label draws from its kept layout and raster: a long one costs the frame
-// no more memory requests than a short one (nothing copies its text each frame).
-TEST_F(UiRenderTest, UnchangedLabelCostsNoAllocationsForItsLength) {
-  auto& rect = ui.AddCentered("text", ui.Root(), {0, 0}, {1000, 200});
-  auto& text = rect.GetGameObject().AddComponent<Text>();
-  auto allocationsPerFrame = [&](const char* label) {
-    text.SetText(label);
-    ui.Render();  // lays out and rasterises once
-    AllocationCounter counter;
-    ui.canvas->Render(ui.GetRenderer());
-    return counter.Count();
-  };
-  const std::size_t shortLabel = allocationsPerFrame("Level up!");
-  const std::size_t longLabel = allocationsPerFrame("Level up! Welcome back, Inspector");
-  EXPECT_EQ(longLabel, shortLabel);
+// Once a screen has been drawn, drawing it again asks for no memory: pictures of every
+// kind, a long label, a mask and a faded group, and the pointer raycast over them.
+TEST_F(UiRenderTest, SteadyFrameAndRaycastAskForNoMemory) {
+  auto& panel = ui.AddCentered("panel", ui.Root(), {0, 0}, {1000, 1600});
+  panel.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.8f);
+  panel.GetGameObject().AddComponent<RectMask>();
+  for (int i = 0; i < 20; ++i) {
+    auto& rect = ui.AddCentered("picture", panel, {-400.0f + (i % 5) * 200.0f, -600.0f + (i / 5) * 200.0f},
+                                {160, 160});
+    auto& image = rect.GetGameObject().AddComponent<Image>();
+    image.SetColor(Color::FromRgba8(40, 90, 200));
+    if (i % 4 == 1) {
+      image.SetType(Image::Type::Filled);
+      image.SetFillAmount(0.6f);
+    } else if (i % 4 == 2) {
+      image.SetType(Image::Type::Filled);
+      image.SetFillMethod(FillMethod::Horizontal);
+      image.SetFillAmount(0.3f);
+    }
+  }
+  auto& label = ui.AddCentered("label", panel, {0, 700}, {1000, 200}).GetGameObject().AddComponent<Text>();
+  label.SetText("Level up! Welcome back, Inspector");
+  ui.Render();  // lays out and rasterises once
+  ASSERT_TRUE(ui.events.IsPointOverUI({270, 480}));
+
+  AllocationCounter counter;
+  ui.canvas->Render(ui.GetRenderer());
+  ui.canvas->Render(ui.GetRenderer());
+  EXPECT_EQ(counter.Count(), 0u) << "drawing";
+  AllocationCounter raycast;
+  EXPECT_TRUE(ui.events.IsPointOverUI({270, 480}));
+  EXPECT_FALSE(ui.events.IsPointOverUI({2, 2}));
+  EXPECT_EQ(raycast.Count(), 0u) << "raycasting";
 }
 
 TEST_F(UiRenderTest, RichTextColoursItsRuns) {
