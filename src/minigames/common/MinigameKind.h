@@ -15,7 +15,7 @@ class GameObject;
 namespace Vantor {
 
 class AMinigameManager;   // the minigame contract, in src/cases
-class IAutoplayStrategy;  // how the built-in player (--autoplay) plays a step
+class IAutoplayStrategy;  // minigames/common/IAutoplayStrategy.h
 
 // One minigame kind, as its folder src/minigames/<kind>/ describes it: the
 // function <Kind>Kind() in <Kind>Kind.h returns it, and the generated
