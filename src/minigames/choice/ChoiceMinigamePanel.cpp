@@ -32,10 +32,11 @@ namespace {
 using Vantor::UI::UIStyle;
 
 // The layout, in reference units from the screen's centre. The top 180 units
-// stay free for the in-case screen's bar.
+// stay free for the in-case screen's bar. Edges fall on even units, whole
+// pixels at 540 x 960, where the rounded panels' slices join without a seam.
 constexpr engine::Vec2 kTitlePos{0.0f, 720.0f};
 constexpr engine::Vec2 kTitleSize{1000.0f, 150.0f};
-constexpr engine::Vec2 kModelPos{0.0f, 385.0f};
+constexpr engine::Vec2 kModelPos{0.0f, 386.0f};
 constexpr engine::Vec2 kModelSize{500.0f, 480.0f};
 // Two rows of two: 480 wide with 40 between and at the edges.
 constexpr engine::Vec2 kChoiceSize{480.0f, 500.0f};
@@ -132,19 +133,19 @@ void ChoiceMinigamePanel::BuildLayout(engine::AssetManager* assets) {
   // The model: a photo of the evidence pinned on a card, a gold tab on top.
   auto& card = AddChild(root, "ModelCard");
   card.SetAnchoredPosition(kModelPos);
-  auto& shadow = AddFraction(card, "Shadow", {0.0f, -0.03f}, {1.02f, 0.99f});
+  auto& shadow = AddFraction(card, "Shadow", {0.0f, -0.025f}, {1.02f, 0.9875f});
   shadow.GetGameObject().AddComponent<engine::ui::Image>().SetRaycastTarget(false);
   UIStyle::StyleRoundedPanel(*shadow.GetGameObject().GetComponent<engine::ui::Image>(), assets,
                              GamePalette::kPanelShadow);
   AddPanel(AddFraction(card, "Paper", {0.0f, 0.0f}, {1.0f, 1.0f}), assets, GamePalette::kPanel);
-  AddPanel(AddFraction(card, "Photo", {0.07f, 0.07f}, {0.93f, 0.84f}), assets, GamePalette::kMist);
+  AddPanel(AddFraction(card, "Photo", {0.06f, 0.05f}, {0.94f, 0.85f}), assets, GamePalette::kMist);
   m_model = &AddPicture(AddFraction(card, "Model", {0.12f, 0.1f}, {0.88f, 0.81f}));
-  auto& tab = AddFraction(card, "Tab", {0.25f, 0.86f}, {0.75f, 0.98f});
+  auto& tab = AddFraction(card, "Tab", {0.2f, 0.875f}, {0.8f, 0.975f});
   AddPanel(tab, assets, GamePalette::kGold);
   auto& tabLabel = AddFraction(tab, "Label", {0.0f, 0.0f}, {1.0f, 1.0f});
   auto& tabText = tabLabel.GetGameObject().AddComponent<engine::ui::Text>();
-  tabText.SetText(UpperCase(Vantor::UI::ViewBuilder::Term("choice_evidence", "Evidence")));
   UIStyle::StyleButtonLabel(tabText, GamePalette::kInk);
+  m_modelLabel = &tabText;
   tabText.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kCaptionSize + 8.0f);
   AddSizeLerp(card.GetGameObject(), kModelSize);
 
@@ -160,10 +161,10 @@ void ChoiceMinigamePanel::BuildLayout(engine::AssetManager* assets) {
       face->SetColor(GamePalette::kPanel);
     if (engine::ui::Text* label = button.Label()) label->GetGameObject().SetActive(false);
     // The card's parts scale with it while it grows in.
-    AddPanel(AddFraction(rect, "Photo", {0.06f, 0.42f}, {0.94f, 0.95f}), assets, GamePalette::kMist);
+    AddPanel(AddFraction(rect, "Photo", {0.05f, 0.42f}, {0.95f, 0.94f}), assets, GamePalette::kMist);
     button.SetIconImage(&AddPicture(AddFraction(rect, "Evidence", {0.1f, 0.45f}, {0.9f, 0.92f})));
-    AddPanel(AddFraction(rect, "Strip", {0.06f, 0.04f}, {0.94f, 0.39f}), assets, GamePalette::kSteel);
-    m_supsects.push_back(&AddPicture(AddFraction(rect, "Suspect", {0.1f, 0.05f}, {0.9f, 0.38f})));
+    AddPanel(AddFraction(rect, "Strip", {0.05f, 0.04f}, {0.95f, 0.38f}), assets, GamePalette::kSteel);
+    m_supsects.push_back(&AddPicture(AddFraction(rect, "Suspect", {0.1f, 0.05f}, {0.9f, 0.37f})));
     // The veil and sweep stay on top of the pictures.
     for (const char* part : {"ShineClip", "Disable"}) {
       for (engine::Transform* child : rect.Children()) {
@@ -212,6 +213,8 @@ void ChoiceMinigamePanel::Init(int trueIndex, const std::vector<std::string>& da
     shown = kFallbackTitle;
   }
   m_titleText->SetText(UpperCase(shown));
+  // Read with each step: the player may have changed language since the scene was built.
+  m_modelLabel->SetText(UpperCase(Vantor::UI::ViewBuilder::Term(kModelLabelTerm, "Evidence")));
   m_shownData = data;
   if (trueIndex >= 0 && trueIndex < static_cast<int>(data.size())) {
     ShowPicture(*m_model, data[static_cast<std::size_t>(trueIndex)], kModelSize.x);

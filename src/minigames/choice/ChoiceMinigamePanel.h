@@ -35,6 +35,7 @@ class ChoiceMinigamePanel : public Vantor::UI::AUIPanel {
   static constexpr int kChoiceCount = 4;
   static constexpr float kEntranceStep = 0.1f;  // seconds between two elements growing in
   static constexpr const char* kTitleTerm = "choice_title";
+  static constexpr const char* kModelLabelTerm = "choice_evidence";
   static constexpr const char* kFallbackTitle = "Choose the right one";
   static constexpr const char* kMissingTitleLog =
       "Attention tu n'as pas de title dans ton choice ! je t'ai mis un placeholder !";
@@ -88,6 +89,7 @@ class ChoiceMinigamePanel : public Vantor::UI::AUIPanel {
   std::vector<engine::ui::Image*> m_supsects;
   engine::ui::Image* m_model = nullptr;
   engine::ui::Text* m_titleText = nullptr;
+  engine::ui::Text* m_modelLabel = nullptr;
   std::vector<Vantor::UI::SizeLerp*> m_sizeLerps;
   // The tap effect, spawned where the tapped button is.
   std::function<void(engine::Transform& canvasRoot, engine::Vec2 canvasPoint)> m_choiceFX;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "cases/FXManager.h"
 #include "cases/Level.h"
 #include "cases/LoseRVPopup.h"
@@ -28,6 +29,8 @@
 #include "minigames/common/IAutoplayStrategy.h"
 #include "minigames/common/IAutoplayTouch.h"
 #include "root/GameRandom.h"
+#include "ui/ASceneManager.h"
+#include "ui/AUIManager.h"
 #include "ui/ButtonRig.h"
 #include "ui/GameFonts.h"
 #include "ui/GamePalette.h"
@@ -365,6 +368,19 @@ TEST_F(ChoiceRig, TheBuiltInPlayerWinsOrLosesAsAskedWithOneTapPerAttempt) {
     EXPECT_EQ(touch.taps, 2);
     EXPECT_EQ(heard, (std::vector<bool>{!lose, !lose}));
   }
+}
+
+TEST_F(ChoiceRig, TheMainSceneRegistersThePanelAndEveryStepIsAttachedToIt) {
+  StartRoot();
+  harness.Scenes().RegisterScene(
+      "MainScene", [](engine::Scene& scene) { Vantor::GameScenes::BuildMainScene(scene, nullptr); });
+  harness.Scenes().LoadScene("MainScene");
+  Frames(2);
+  ASSERT_NE(Vantor::ApplicationManager::currentSceneManager(), nullptr);
+  auto& registered = Vantor::ApplicationManager::currentSceneManager()->UI()->GetPanel<ChoiceMinigamePanel>();
+  engine::GameObject& host = engine::GameObject::Create("Choice step");
+  Vantor::ChoiceKind().CreateManager()(host, step);
+  EXPECT_EQ(ChoiceMinigameManager::attachedUI, &registered);
 }
 
 // The panel as a case shows it, drawn by the real renderer at 540 x 960 in
