@@ -4,6 +4,7 @@
 
 #include "content/ABTestsContent.h"
 #include "content/ContentError.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -32,7 +33,8 @@ struct BrokenTests {
 class BrokenABTestsTest : public ::testing::TestWithParam<BrokenTests> {};
 
 TEST_P(BrokenABTestsTest, RefusesNamingTheField) {
-  const fs::path root = fs::temp_directory_path() / (std::string("casefile-abtests-") + GetParam().name);
+  const harness::TempFolder temp("casefile-abtests");
+  const fs::path& root = temp.Path();
   fs::create_directories(root / "config");
   std::ofstream(root / ABTestsContent::kFile) << GetParam().text;
   try {
@@ -42,7 +44,6 @@ TEST_P(BrokenABTestsTest, RefusesNamingTheField) {
     EXPECT_EQ(error.File(), ABTestsContent::kFile);
     EXPECT_EQ(error.Field(), GetParam().field) << error.what();
   }
-  fs::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include "content/ContentError.h"
 #include "content/GameContent.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -15,14 +16,7 @@ using nlohmann::json;
 // A private copy of the shipped content that a test may break.
 class ContentFolder {
  public:
-  ContentFolder() {
-    m_root = fs::temp_directory_path() /
-             ("casefile-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::remove_all(m_root);
-    fs::copy(CASEFILE_ASSETS_DIR, m_root, fs::copy_options::recursive);
-  }
-  ~ContentFolder() { fs::remove_all(m_root); }
+  ContentFolder() { fs::copy(CASEFILE_ASSETS_DIR, m_root, fs::copy_options::recursive); }
 
   const fs::path& Root() const { return m_root; }
 
@@ -47,7 +41,8 @@ class ContentFolder {
   }
 
  private:
-  fs::path m_root;
+  harness::TempFolder m_temp{"casefile-content"};
+  fs::path m_root = m_temp.Path() / "assets";
 };
 
 TEST(GameContentTest, ShippedContentLoadsAndMeetsTheTableRules) {

@@ -6,6 +6,7 @@
 #include "data/SaveFileError.h"
 #include "data/SaveFileFormat.h"
 #include "data/SavedDatas.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -18,16 +19,9 @@ std::string Bytes(std::initializer_list<int> values) {
   return out;
 }
 
-class TempFolder {
+// A save folder of the test's own.
+class SaveFolder {
  public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_path = fs::temp_directory_path() /
-             (std::string("casefile-save-") + info->test_suite_name() + "-" + info->name());
-    fs::remove_all(m_path);
-    fs::create_directories(m_path);
-  }
-  ~TempFolder() { fs::remove_all(m_path); }
   const fs::path& Path() const { return m_path; }
   fs::path File() const { return SavedDatas::path(m_path); }
 
@@ -46,7 +40,8 @@ class TempFolder {
   }
 
  private:
-  fs::path m_path;
+  harness::TempFolder m_temp{"casefile-save"};
+  fs::path m_path = m_temp.Path();
 };
 
 TEST(SaveFileTest, FreshFileStartsWithTheRemotingHeaderAndTheRecordInDeclarationOrder) {
@@ -80,7 +75,7 @@ TEST(SaveFileTest, FreshFileStartsWithTheRemotingHeaderAndTheRecordInDeclaration
 }
 
 TEST(SaveFileTest, RecordRoundTripsThroughTheFile) {
-  TempFolder folder;
+  SaveFolder folder;
   SavedDatas record;
   record.lastApplicationLaunchTime = 4000000000u;
   record.dayCount = 12;
@@ -103,7 +98,7 @@ TEST(SaveFileTest, RecordRoundTripsThroughTheFile) {
 }
 
 TEST(SaveFileTest, OlderFileGainsNewMembersAndPadsToTheContent) {
-  TempFolder folder;
+  SaveFolder folder;
   // Written before the content gained two famous cases and before "diamonds"
   // and the mission flags existed; the extra member comes from a newer build.
   const std::string json =
@@ -145,7 +140,7 @@ struct BadSave {
 class CorruptSaveTest : public ::testing::TestWithParam<BadSave> {};
 
 TEST_P(CorruptSaveTest, IsMovedAsideAndAFreshRecordIsUsed) {
-  TempFolder folder;
+  SaveFolder folder;
   folder.WriteFile(GetParam().bytes);
   // 2024-03-05 06:07:08 UTC
   const SavedDatas loaded = SavedDatas::LoadDatas(folder.File(), 1, 1, 1, 1709618828u);
@@ -184,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 
 TEST(SaveFileTest, TwoCorruptFilesInOneSecondKeepBoth) {
-  TempFolder folder;
+  SaveFolder folder;
   folder.WriteFile("first");
   SavedDatas::LoadDatas(folder.File(), 0, 0, 0, 0);
   folder.WriteFile("second");
@@ -194,7 +189,7 @@ TEST(SaveFileTest, TwoCorruptFilesInOneSecondKeepBoth) {
 }
 
 TEST(SaveFileTest, NoFileGivesAFreshRecordAndWritesNothing) {
-  TempFolder folder;
+  SaveFolder folder;
   const SavedDatas loaded = SavedDatas::LoadDatas(folder.File(), 2, 0, 0, 0);
   EXPECT_EQ(loaded.diamonds, 1u);
   EXPECT_EQ(loaded.famousLevelDatas.size(), 2u);
@@ -202,7 +197,7 @@ TEST(SaveFileTest, NoFileGivesAFreshRecordAndWritesNothing) {
 }
 
 TEST(SaveFileTest, FailedWriteKeepsTheOldFile) {
-  TempFolder folder;
+  SaveFolder folder;
   SavedDatas record;
   record.coins = 10;
   ASSERT_TRUE(SavedDatas::SaveDatas(record, folder.File()));

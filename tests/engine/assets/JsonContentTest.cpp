@@ -6,6 +6,7 @@
 
 #include "engine/assets/JsonContent.h"
 #include "engine/core/ContentError.h"
+#include "harness/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -81,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(JsonContentTest, FileProblemsNameTheFile) {
-  const auto folder = std::filesystem::temp_directory_path() / ("json-content-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const harness::TempFolder temp("casefile-json");
+  const auto& folder = temp.Path();
   const auto broken = folder / "broken.json";
   std::ofstream(broken) << R"({"cases": [1, 2,)";
   const auto missing = folder / "absent.json";
@@ -90,7 +91,6 @@ TEST(JsonContentTest, FileProblemsNameTheFile) {
   EXPECT_EQ(ErrorOf([&] { JsonContent::LoadFile(missing); }), missing.string() + ": file not found");
   const std::string parse = ErrorOf([&] { JsonContent::LoadFile(broken); });
   EXPECT_EQ(parse.rfind(broken.string() + ": invalid JSON", 0), 0u) << parse;
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Screenshots.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "harness/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -156,8 +157,8 @@ TEST_F(RenderSystemTest, RadialFillKeepsTheCornersItHasPassed) {
 }
 
 TEST_F(RenderSystemTest, ScreenshotsAreSavedOnlyWhenAskedAndNamedSafely) {
-  const auto folder = std::filesystem::temp_directory_path() / ("shots-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const harness::TempFolder temp("casefile-shots");
+  const auto folder = temp.Path() / "shots";
   Screenshots::Request("ignored");  // no folder yet
   EXPECT_EQ(Screenshots::PendingCount(), 0u);
   Screenshots::SetDirectory(folder);
@@ -175,7 +176,6 @@ TEST_F(RenderSystemTest, ScreenshotsAreSavedOnlyWhenAskedAndNamedSafely) {
   EXPECT_EQ(files[1].parent_path(), folder);
   EXPECT_GT(std::filesystem::file_size(files[0]), 100u);
   Screenshots::SetDirectory({});
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
