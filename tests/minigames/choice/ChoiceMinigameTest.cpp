@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/i18n/Localization.h"
-#include "engine/i18n/LogCapture.h"
+#include "harness/LogCapture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/Font.h"
@@ -308,7 +308,7 @@ TEST_F(ChoiceRig, TheTitleIsShownInCapitalsWithTheFallbackWhenItIsMissing) {
     if (c.language != nullptr)
       texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", c.language,
                                                      engine::NumberCulture::ForLanguage(c.language));
-    LogCapture log;
+    harness::LogCapture log;
     if (c.title == nullptr) {
       StartStep();
     } else {
