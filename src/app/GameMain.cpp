@@ -13,12 +13,14 @@
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
+#include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
 #include "ui/GameFonts.h"
 
 namespace Vantor {
 
 int GameMain(engine::Application& application, const GameLaunchOptions& options, GamePlatform& platform) {
+  if (options.seed) GameRandom::Seed(*options.seed);
   GameContent content;
   ABTestsContent abTests;
   try {
