@@ -60,9 +60,9 @@ TEST(MinigameKindListTest, TheFoldersGiveTheFifteenShippedKinds) {
     EXPECT_EQ(kind->Name(), MiniGameTypeName(kind->Type()));
     EXPECT_EQ(kind->SubKinds(), shipped->second.subKinds);
     EXPECT_EQ(kind->TuningFields(), shipped->second.tuningFields);
-    // Slots the minigames fill when they arrive.
-    EXPECT_FALSE(kind->CreateManager());
-    EXPECT_FALSE(kind->CreateAutoplay());
+    // A kind that arrives fills both slots: the built-in player must be able
+    // to play every step the case runner can start.
+    EXPECT_EQ(static_cast<bool>(kind->CreateManager()), static_cast<bool>(kind->CreateAutoplay()));
   }
   EXPECT_EQ(values.size(), 15u);
   EXPECT_EQ(*values.begin(), 0);
