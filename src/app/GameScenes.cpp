@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -39,6 +40,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   // The minigames' panels, one line per kind.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.GetTransform(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =
