@@ -20,7 +20,6 @@
 namespace Vantor {
 
 int GameMain(engine::Application& application, const GameLaunchOptions& options, GamePlatform& platform) {
-  if (options.seed) GameRandom::Seed(*options.seed);
   GameContent content;
   ABTestsContent abTests;
   try {
