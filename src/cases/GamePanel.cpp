@@ -275,8 +275,10 @@ void GamePanel::OnLevelFinished(bool win) {
   popup.onClosed.push_back(backHome);
   popup.Init(m_currentLevelIndex, m_caseType);
 #else
+  // The celebration playing now fades back by itself, onto the main screen.
   engine::Log::Warning("GamePanel - no win popup in this build: back to the main screen");
-  if (FXManager* fx = FXManager::Instance()) fx->onFadeInFinished.push_back(backHome), fx->FadeIn(0.0f);
+  OpenMainScreen();
+  ui->SetCurrentPanelAsRoot();
 #endif
   GameEvents::EndGame(COMPLETION_STATUS::COMPLETE, 0.0f, "", 100);
   m_levelWon = true;

@@ -13,7 +13,7 @@ class ScriptedMinigameManager : public AMinigameManager {
   static ScriptedMinigameManager* Current() { return s_current; }
 
   UI::UIViewType GetSubmenuType() const override;
-  std::string GetMinigameType() const override { return "Scripted"; }
+  std::string GetMinigameType() const override;
   void UpdateManager() override { ++m_updates; }
   void Init(int stepIndex) override;
 
