@@ -71,6 +71,10 @@ class RecordingAnalyticsProvider : public Analytics::IAnalyticsProvider {
 // services together.
 class RootRig : public ::testing::Test {
  protected:
+  RootRig() = default;
+  // Another window size (screenshots at phone and reference sizes).
+  explicit RootRig(harness::HeadlessHarness::Options options) : harness(options) {}
+
   void SetUp() override {
     ForgetServices();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

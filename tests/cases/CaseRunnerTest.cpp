@@ -14,15 +14,22 @@
 #include "cases/LosePopup.h"
 #include "cases/LoseRVPopup.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/i18n/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "minigames/TestMinigameKinds.h"
 #include "minigames/common/MinigameManagerFactory.h"
 #include "minigames/extra_kinds/scripted/ScriptedMinigameManager.h"
 #include "minigames/extra_kinds/scripted/ScriptedMinigamePanel.h"
 #include "minigames/extra_kinds/scripted/ScriptedSettings.h"
+#include "ui/GameFonts.h"
 #include "ui/PushButton.h"
 #include "ui/ViewBuilder.h"
 
@@ -72,6 +79,13 @@ CaseTemplate ScriptedCase(const std::string& title, int steps, const std::string
 // panel, the test build's kinds, and cases of scripted steps in the classic list.
 class CaseRunnerTest : public RootRig {
  protected:
+  CaseRunnerTest() = default;
+  explicit CaseRunnerTest(harness::HeadlessHarness::Options options) : RootRig(options) {}
+
+  // Called while the main scene is built, before the scene's first frame.
+  virtual engine::AssetManager* SceneAssets() { return nullptr; }
+  virtual void BeforeScenes() {}
+
   void SetUp() override {
     RootRig::SetUp();
     tweens = std::make_unique<engine::TweenManager>(&harness.App());
@@ -79,16 +93,20 @@ class CaseRunnerTest : public RootRig {
     content.config.application.enableAds = true;
     m_oneStep = AddCase(ScriptedCase("Bank Job's End", 1));
     m_twoSteps = AddCase(ScriptedCase("Harbour Night", 2));
+    BeforeScenes();
     RegisterFirstScene();
-    harness.Scenes().RegisterScene(
-        "MainScene", [](engine::Scene& scene) { Vantor::GameScenes::BuildMainScene(scene, nullptr); });
+    harness.Scenes().RegisterScene("MainScene", [this](engine::Scene& scene) {
+      Vantor::GameScenes::BuildMainScene(scene, SceneAssets());
+    });
     StartRoot();
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(1.5);  // the root polls video availability once a second
     auto* scene = dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
     ASSERT_NE(scene, nullptr);
     ui = scene->UI();
-    ui->GetComponent<engine::ui::Canvas>()->SetScreenSize({540.0f, 960.0f});
+    const engine::IVec2 window = harness.App().WindowPixelSize();
+    ui->GetComponent<engine::ui::Canvas>()->SetScreenSize(
+        {static_cast<float>(window.x), static_cast<float>(window.y)});
     ui->RegisterPanel(&Vantor::ScriptedMinigamePanel::Create(ui->PanelsRoot()));
     auto& office = Vantor::UI::ViewBuilder::AddStretched(ui->PanelsRoot(), "Office");
     ui->RegisterPanel(&office.GetGameObject().AddComponent<OfficeStandIn>());
@@ -353,6 +371,83 @@ TEST_F(CaseRunnerTest, ACaseWithAKindThatHasNoManagerDoesNotStart) {
   EXPECT_TRUE(harness.Scenes().FindObjectsOfType<Level>(true).empty());
   EXPECT_TRUE(EventsNamed("game started").empty());
 }
+
+struct ScreenShot {
+  const char* name;
+  const char* lang;
+  int width;
+  int height;
+};
+
+// The in-case screen, the continue popup and the defeat popup drawn by the
+// real software renderer, in both languages at phone and reference sizes,
+// saved in the folder the tests run in (build/tests) to be looked at.
+class CaseScreensGalleryTest : public CaseRunnerTest, public ::testing::WithParamInterface<ScreenShot> {
+ protected:
+  CaseScreensGalleryTest()
+      : CaseRunnerTest(
+            harness::HeadlessHarness::Options{1.0 / 60.0, {GetParam().width, GetParam().height}, 60}) {}
+
+  void BeforeScenes() override {
+    engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts"));
+    Vantor::UI::GameFonts::LoadDisplay(CASEFILE_ASSETS_DIR "/fonts");
+    texts = std::make_unique<engine::Localization>(std::filesystem::path(CASEFILE_ASSETS_DIR) / "i18n",
+                                                   GetParam().lang,
+                                                   engine::NumberCulture::ForLanguage(GetParam().lang));
+    rendering = engine::RenderSystem::CreateFor(harness.App());
+    harness.App().AddSystem(*rendering, 1000);
+    assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder);
+    assets->SetRenderer(&rendering->Renderer());
+    assets->SetRasterScale(static_cast<float>(GetParam().height) / 1920.0f);
+    content.assets.newLevels[static_cast<std::size_t>(m_twoSteps)].minigames.resize(
+        4, content.assets.newLevels[static_cast<std::size_t>(m_twoSteps)].minigames[0]);
+  }
+  engine::AssetManager* SceneAssets() override { return assets.get(); }
+
+  void TearDown() override {
+    CaseRunnerTest::TearDown();
+    harness.App().RemoveSystem(*rendering);
+    Vantor::UI::GameFonts::Reset();
+    engine::ui::Text::SetDefaultFont(nullptr);
+  }
+
+  void Save(const std::string& screen) {
+    const std::string file = std::string("case-") + screen + "-" + GetParam().lang + "-" +
+                             std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) +
+                             ".png";
+    ASSERT_TRUE(rendering->Renderer().SavePng((std::filesystem::current_path() / file).string())) << file;
+  }
+
+  std::unique_ptr<engine::Localization> texts;
+  std::unique_ptr<engine::RenderSystem> rendering;
+  std::unique_ptr<engine::AssetManager> assets;
+};
+
+TEST_P(CaseScreensGalleryTest, InCaseScreenContinueAndDefeatPopups) {
+  ASSERT_TRUE(Launch(m_twoSteps));
+  Step().FinishNow(true, 0.0f);
+  Seconds(3.5);
+  Save("steps");
+
+  Step().FinishNow(false, 0.0f);
+  Seconds(0.5);
+  ASSERT_TRUE(ActiveIs(Vantor::UI::UIViewType::Of<LoseRVPopup>()));
+  Save("continue");
+
+  ui->GetPopup<LoseRVPopup>().OnClickLoseButton();
+  Seconds(2.0);
+  ASSERT_TRUE(ActiveIs(Vantor::UI::UIViewType::Of<LosePopup>()));
+  Save("defeat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaseScreensGalleryTest,
+                         ::testing::Values(ScreenShot{"EnglishPhone", "en", 540, 960},
+                                           ScreenShot{"FrenchPhone", "fr", 540, 960},
+                                           ScreenShot{"EnglishReference", "en", 1080, 1920},
+                                           ScreenShot{"FrenchReference", "fr", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenShot>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace apptest

@@ -11,7 +11,9 @@ UI::UIViewType ScriptedMinigameManager::GetSubmenuType() const {
 
 std::string ScriptedMinigameManager::GetMinigameType() const {
   if (Step() == nullptr) return ScriptedSettings::kName;
-  return Step()->SettingsAs<ScriptedSettings>().reportAs;
+  // Standing in for a shipped kind's step, it reports that step's type string.
+  const auto* scripted = dynamic_cast<const ScriptedSettings*>(Step()->settings.get());
+  return scripted != nullptr ? scripted->reportAs : Step()->TypeString();
 }
 
 void ScriptedMinigameManager::Init(int stepIndex) {

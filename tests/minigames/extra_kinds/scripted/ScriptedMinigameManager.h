@@ -6,7 +6,8 @@
 
 namespace Vantor {
 
-// The scripted step's manager: it plays nothing and finishes when told.
+// The scripted step's manager: it plays nothing and finishes when told. Tests
+// of the case launch also use it in place of kinds whose manager is not built.
 class ScriptedMinigameManager : public AMinigameManager {
  public:
   // The step started last, or null.
