@@ -57,19 +57,35 @@ constexpr const char* kTypePictures[] = {"sprites/win/case_classic.svg", "sprite
                                          "sprites/win/case_secret.svg"};
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Vec2 kCardPos{0.0f, 330.0f};
+constexpr engine::Vec2 kCardPos{0.0f, 262.0f};
+// The page is laid out at full size and shown a little smaller, clear of the currency bar.
+constexpr float kCardScale = 0.9f;
 constexpr engine::Vec2 kCardSize{860.0f, 1075.0f};
 constexpr engine::Vec2 kPhotoPos{0.0f, -40.0f};
 constexpr engine::Vec2 kPhotoSize{420.0f, 525.0f};
 constexpr float kBarsDrop = 560.0f;
-constexpr engine::Vec2 kGaugePos{0.0f, -360.0f};
+constexpr engine::Vec2 kGaugePos{0.0f, -345.0f};
 constexpr engine::Vec2 kGaugeSize{900.0f, 200.0f};
 constexpr engine::Vec2 kRvButtonPos{0.0f, -620.0f};
 constexpr engine::Vec2 kPlainButtonPos{0.0f, -825.0f};
 
+// Headlines are set in capitals in every language the game ships: ASCII and
+// the Latin-1 letters (é, à, ç...) plus œ, written as UTF-8.
 std::string Upper(std::string text) {
-  // ASCII only: accented letters keep their case rather than break in two.
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      text[i] = static_cast<char>(std::toupper(byte));
+      continue;
+    }
+    if (i + 1 >= text.size()) break;
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    // U+00E0..U+00FE but the division sign: the capital is 0x20 lower.
+    if (byte == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7)
+      text[i + 1] = static_cast<char>(next - 0x20);
+    if (byte == 0xC5 && next == 0x93) text[i + 1] = static_cast<char>(0x92);  // oe ligature
+    ++i;
+  }
   return text;
 }
 
@@ -424,8 +440,9 @@ engine::Routine WinPopup::ShowAfterDelay() {
 
 engine::Routine WinPopup::ShowClip() {
   if (m_card) {
-    m_card->GetTransform().SetLocalScale({0.6f, 0.6f, 1.0f});
-    engine::Tween::Scale(m_card->GetTransform(), {1.0f, 1.0f, 1.0f}, 0.35f).SetEase(engine::Ease::OutBack);
+    m_card->GetTransform().SetLocalScale({0.6f * kCardScale, 0.6f * kCardScale, 1.0f});
+    engine::Tween::Scale(m_card->GetTransform(), {kCardScale, kCardScale, 1.0f}, 0.35f)
+        .SetEase(engine::Ease::OutBack);
   }
   if (m_gauge) m_gauge->GetTransform().SetLocalScale({1, 1, 1});
   co_await engine::WaitForSeconds(kPrisonEventTime);
