@@ -14,6 +14,7 @@
 #include "cases/GamePanel.h"
 #include "cases/LosePopup.h"
 #include "cases/LoseRVPopup.h"
+#include "cases/WinPopup.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,12 +25,8 @@
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/MoneyTopCanvas.h"
 #include "ui/UISounds.h"
-
-#if __has_include("cases/WinPopup.h")
-#include "cases/WinPopup.h"
-#define CASEFILE_HAS_WIN_POPUP 1
-#endif
 
 namespace Vantor {
 
@@ -52,14 +49,13 @@ void GameScenes::RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& u
   ui.RegisterPanel(&MainUI::GamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPopup(&MainUI::LoseRVPopup::Create(ui.PopupsRoot(), assets));
   ui.RegisterPopup(&MainUI::LosePopup::Create(ui.PopupsRoot(), assets));
-#ifdef CASEFILE_HAS_WIN_POPUP
-  ui.RegisterPopup(&MainUI::WinPopup::Create(ui.PopupsRoot()));
-#endif
+  ui.RegisterPopup(&MainUI::WinPopup::Create(ui.PopupsRoot(), assets));
 }
 
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
+  ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();

@@ -8,6 +8,7 @@
 #include "cases/Level.h"
 #include "cases/LosePopup.h"
 #include "cases/LoseRVPopup.h"
+#include "cases/WinPopup.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -27,11 +28,6 @@
 #include "ui/UIStyle.h"
 #include "ui/ViewBuilder.h"
 #include "ui/motion/PositionsLerp.h"
-
-#if __has_include("cases/WinPopup.h")
-#include "cases/WinPopup.h"
-#define CASEFILE_HAS_WIN_POPUP 1
-#endif
 
 namespace Vantor::Scene::MainScene::UI {
 
@@ -278,16 +274,9 @@ void GamePanel::OnLevelFinished(bool win) {
     GameEvents::EndGame(COMPLETION_STATUS::FAIL, 0.0f, "", 100);
     return;
   }
-#ifdef CASEFILE_HAS_WIN_POPUP
   WinPopup& popup = ui->OpenPopup<WinPopup>();
   popup.onClosed.push_back(backHome);
   popup.Init(m_currentLevelIndex, m_caseType);
-#else
-  // The celebration playing now fades back by itself, onto the main screen.
-  engine::Log::Warning("GamePanel - no win popup in this build: back to the main screen");
-  OpenMainScreen();
-  ui->SetCurrentPanelAsRoot();
-#endif
   GameEvents::EndGame(COMPLETION_STATUS::COMPLETE, 0.0f, "", 100);
   m_levelWon = true;
 }

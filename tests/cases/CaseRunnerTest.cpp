@@ -13,6 +13,7 @@
 #include "cases/Level.h"
 #include "cases/LosePopup.h"
 #include "cases/LoseRVPopup.h"
+#include "cases/WinPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/i18n/Localization.h"
@@ -32,11 +33,6 @@
 #include "ui/GameFonts.h"
 #include "ui/PushButton.h"
 #include "ui/ViewBuilder.h"
-
-#if __has_include("cases/WinPopup.h")
-#include "cases/WinPopup.h"
-#define CASEFILE_HAS_WIN_POPUP 1
-#endif
 
 namespace apptest {
 
@@ -207,12 +203,8 @@ TEST_F(CaseRunnerTest, OneStepCaseWonPlaysTheClueTransitionThenOpensTheWinScreen
   const auto gameEnded = EventsNamed("game ended");
   ASSERT_EQ(gameEnded.size(), 1u);
   EXPECT_EQ(gameEnded[0].Text("status"), "COMPLETE");
-#ifdef CASEFILE_HAS_WIN_POPUP
   EXPECT_EQ(ui->CurrentPanel(), &Panel());
   EXPECT_TRUE(ActiveIs(Vantor::UI::UIViewType::Of<Vantor::Scene::MainScene::UI::WinPopup>()));
-#else
-  EXPECT_EQ(ui->CurrentPanel()->GetType(), Vantor::UI::UIViewType::Of<OfficeStandIn>());
-#endif
 }
 
 TEST_F(CaseRunnerTest, FirstLossOffersASecondChanceThatLetsTheStepFinishAgain) {
