@@ -26,6 +26,7 @@ Vantor::GameLaunchOptions MakeGameOptions(Vantor::Desktop::DesktopRuntime& runti
   game.headless = options.headless;
   game.offline = options.offline;
   game.noAds = options.noAds;
+  game.seed = options.seed;
   // The language the texts were loaded in: --lang, else the device's.
   game.lang = runtime.Texts().Language();
   return game;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Vantor {
@@ -15,6 +17,8 @@ struct GameLaunchOptions {
   bool offline = false;
   bool noAds = false;
   std::string lang = "en";
+  // --seed: every random draw of the run follows it; none: the device picks one.
+  std::optional<std::uint64_t> seed;
 
   // The one rule for where the content is when --assets-dir does not say:
   // an assets/ (or share/casefile/assets/) folder next to the binary or up to

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
+#include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
 #include "ui/ConsentPopupFactory.h"
 #include "ui/GameFonts.h"
@@ -28,6 +29,12 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   } catch (const ContentError& error) {
     std::cerr << "casefile: bad content: " << error.what() << "\n";
     return 2;
+  }
+
+  if (options.seed) {
+    GameRandom::Seed(*options.seed);
+  } else {
+    GameRandom::SeedFromDevice();
   }
 
   // Titles and buttons are set in the display face; the body face is the engine's default.

@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -41,6 +43,9 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   if (engine::Transform* popups = ui.GetTransform().Find("Popups"))
     ui.RegisterPopup(&Scene::MainScene::UI::WinPopup::Create(*popups, assets));
+  // The minigames' panels, one line per kind.
+  ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.GetTransform(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =
