@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
@@ -88,6 +89,9 @@ std::string Upper(std::string text) {
   }
   return text;
 }
+
+// Built front to back: "literal" + temporary trips a false -Wrestrict in optimised builds.
+std::string Joined(std::string_view head, const std::string& tail) { return std::string(head).append(tail); }
 
 std::string Amount(std::uint64_t value) { return MathHelper::ConvertToEngineeringNotation(value, 3, 3); }
 
@@ -274,6 +278,7 @@ void WinPopup::BuildButtons(engine::Transform& root) {
   auto& captionText = ViewBuilder::AddText(caption, ViewBuilder::Term("reward", "Reward"),
                                            UIStyle::kCaptionSize, GamePalette::kMist);
   UIStyle::StyleCaption(captionText, GamePalette::kMist);
+  m_rewardCaption = &caption.GetGameObject();
 
   PushButton& rv = UIStyle::CreateButton(root, "RvGoldButton", "0", UIStyle::ButtonKind::Video, m_assets);
   static_cast<RectTransform&>(rv.GetTransform()).SetAnchoredPosition(kRvButtonPos);
@@ -375,6 +380,7 @@ void WinPopup::Init(int levelIndex, CaseType caseType) {
   if (m_normalGoldTxt) m_normalGoldTxt->SetText(Amount(m_goldToEarn));
   if (m_rvGoldTxt) m_rvGoldTxt->SetText(Amount(m_goldToEarn * kVideoMultiplier));
 
+  if (m_rewardCaption) m_rewardCaption->SetActive(false);
   for (PushButton* button : {m_rvGoldBtn.Get(), m_normalGoldBtn.Get()}) {
     if (button == nullptr) continue;
     button->GetGameObject().SetActive(false);
@@ -385,7 +391,8 @@ void WinPopup::Init(int levelIndex, CaseType caseType) {
   const GameDatas* datas = ApplicationManager::isInitialized() ? &ApplicationManager::datas() : nullptr;
   const std::uint64_t xp = datas != nullptr ? datas->xp() : 0;
   if (m_gaugeImg) m_gaugeImg->SetFillAmount(static_cast<float>(xp) * 0.1f);
-  if (m_levelTxt) m_levelTxt->SetText("LVL " + std::to_string(datas != nullptr ? datas->diamonds() : 0));
+  if (m_levelTxt)
+    m_levelTxt->SetText(Joined("LVL ", std::to_string(datas != nullptr ? datas->diamonds() : 0)));
   SetArrestLabel(xp);
   UpdateBadge();
   if (m_card) m_card->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
@@ -395,7 +402,7 @@ void WinPopup::Init(int levelIndex, CaseType caseType) {
 }
 
 void WinPopup::SetArrestLabel(std::uint64_t xp) {
-  if (m_arrestTxt) m_arrestTxt->SetText("0" + std::to_string(xp) + " / 10");
+  if (m_arrestTxt) m_arrestTxt->SetText(Joined("0", std::to_string(xp)).append(" / 10"));
 }
 
 void WinPopup::UpdateBadge() {
@@ -485,7 +492,7 @@ engine::Routine WinPopup::GaugeRoutine() {
   datas.SetXp(datas.xp() + 1);
   if (datas.xp() > 9) {
     datas.SetDiamonds(datas.diamonds() + 1);
-    if (m_levelTxt) m_levelTxt->SetText("LVL " + std::to_string(datas.diamonds()));
+    if (m_levelTxt) m_levelTxt->SetText(Joined("LVL ", std::to_string(datas.diamonds())));
     datas.SetXp(0);
     if (m_arrestTxt) m_arrestTxt->SetText("10 / 10");
     SetTrigger(kLvlUpTrigger);
@@ -504,6 +511,7 @@ engine::Routine WinPopup::GaugeRoutine() {
 }
 
 void WinPopup::ShowButtonsAE() {
+  if (m_rewardCaption) m_rewardCaption->SetActive(true);
   if (m_rvGoldBtn) {
     m_rvGoldBtn->GetGameObject().SetActive(true);
     m_rvGoldBtn->GetTransform().SetLocalScale({0.6f, 0.6f, 1});

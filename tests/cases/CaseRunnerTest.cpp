@@ -127,7 +127,7 @@ class CaseRunnerTest : public RootRig {
     });
     fx->FadeIn(0.5f);
     Seconds(1.5);
-    events.clear();
+    events->clear();
     return started;
   }
 
@@ -324,7 +324,7 @@ TEST_F(CaseRunnerTest, HomeButtonIsIgnoredDuringAFadeAndOtherwiseLeavesTheCase) 
   ASSERT_FALSE(FXManager::IsFading());
   EXPECT_TRUE(EventsNamed("game ended").empty());
   EXPECT_EQ(CurrentLevel().currentMinigameIndex(), 1);
-  events.clear();
+  events->clear();
 
   Tap(Panel().homeButton());
   Seconds(1.5);
