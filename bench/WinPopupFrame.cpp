@@ -1,7 +1,6 @@
-// One frame of the win popup open over the main scene at 1080 x 1920 in the
-// software renderer (the in-case screen it opens over in play is drawn by
-// the case runner; here the main scene stands under it), with the shipped
-// art, the currency bar and the buttons shown. The floor is the same frame
+// One frame of the win popup open over the in-case screen at 1080 x 1920 in
+// the software renderer, with the shipped art, the currency bar and the
+// buttons shown. The floor is the same frame
 // as a finished picture: its pixels read back once and copied to the screen
 // in one call, the least any renderer pays to put that frame up.
 // BM_WinFrameRatio draws both in turn and reports "win_frame_ratio" (engine
@@ -16,6 +15,7 @@
 
 #include "app/GameScenes.h"
 #include "app/MainSceneManager.h"
+#include "cases/GamePanel.h"
 #include "cases/WinPopup.h"
 #include "content/GameContent.h"
 #include "data/GameDatas.h"
@@ -79,6 +79,9 @@ struct WinScreen {
     harness.RunSeconds(0.5);
     auto* manager =
         dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
+    // The in-case screen the popup opens over at the end of a case.
+    auto& panel = manager->UI()->OpenPanel<Vantor::Scene::MainScene::UI::GamePanel>(true, false);
+    panel.Init(0, Vantor::CaseType::FamousCase);
     auto& popup = manager->UI()->OpenPopup<Vantor::Scene::MainScene::UI::WinPopup>();
     popup.Init(0, Vantor::CaseType::FamousCase);
     // Past the show and the count-up: the popup as the player reads it.
