@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
@@ -41,6 +42,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   // The minigames' panels, one line per kind.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::LieDetectorSuspectMinigamePanel::Create(ui.GetTransform(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =
