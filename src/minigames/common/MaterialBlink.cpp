@@ -13,6 +13,11 @@ constexpr float kTwoPi = 6.2831853f;
 
 }  // namespace
 
+void MaterialBlink::SetMaterial(std::shared_ptr<engine::Material> material) {
+  m_mat = std::move(material);
+  Apply();
+}
+
 void MaterialBlink::OnEnable() {
   t = 0.0f;
   Apply();

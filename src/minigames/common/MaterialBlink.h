@@ -17,7 +17,8 @@ namespace Vantor {
 // sharing the material blinks together.
 class MaterialBlink : public engine::Component {
  public:
-  void SetMaterial(std::shared_ptr<engine::Material> material) { m_mat = std::move(material); }
+  // The material takes the current tint at once.
+  void SetMaterial(std::shared_ptr<engine::Material> material);
   const std::shared_ptr<engine::Material>& GetMaterial() const { return m_mat; }
   // Blinks per second.
   void SetSpeed(float speed) { m_speed = speed; }

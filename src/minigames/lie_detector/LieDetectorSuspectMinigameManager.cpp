@@ -60,7 +60,7 @@ constexpr float kPenX = 232.0f;
 constexpr Vec2 kPenPivot{282.0f, 100.0f};
 // In portrait units: where the sweat runs down the brow, and the chest strap.
 constexpr Vec2 kSweat[2] = {{94.0f, 78.0f}, {164.0f, 72.0f}};
-constexpr float kStrapY = 214.0f;
+constexpr float kStrapY = 242.0f;
 
 float ChairScale() { return LieDetectorSuspectMinigameManager::kChairWidth / kChairSvgWidth; }
 float MachineScale() { return LieDetectorSuspectMinigameManager::kMachineWidth / kMachineSvgWidth; }
