@@ -15,7 +15,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/snapface/SnapfaceMinigamePanel.h"
+#include "minigames/witness/WitnessMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -41,6 +43,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   // The minigames' panels, one line per kind.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::LineUpMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.GetTransform(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =
