@@ -44,6 +44,12 @@ constexpr float kSuspectsY = -350.0f;
 constexpr float kSuspectHeight = 480.0f;
 constexpr float kSuspectRowWidth = 1000.0f;
 constexpr float kSuspectGap = 16.0f;
+// A face's share of its place's width, its height for its width (the face
+// kit's 256 x 320), and the band of the place's height it may take.
+constexpr float kFaceWidth = 0.94f;
+constexpr float kFaceAspect = 1.25f;
+constexpr float kFaceFoot = 0.19f;
+constexpr float kFaceTop = 0.99f;
 constexpr engine::Vec2 kHintPos{0.0f, -800.0f};
 constexpr engine::Vec2 kHintSize{960.0f, 120.0f};
 constexpr float kMinTitleSize = 64.0f;
@@ -186,7 +192,7 @@ void LineUpMinigamePanel::BuildSuspects(engine::Transform& root, engine::AssetMa
       face->SetColor(GamePalette::kInk.WithAlpha(0.35f));
     if (engine::ui::Text* label = button.Label()) label->GetGameObject().SetActive(false);
     auto& rect = static_cast<engine::ui::RectTransform&>(button.GetTransform());
-    m_faces.push_back(&AddPicture(AddFraction(rect, "Face", {0.03f, 0.2f}, {0.97f, 0.99f})));
+    m_faces.push_back(&AddPicture(AddFraction(rect, "Face", {0.03f, kFaceFoot}, {0.97f, kFaceTop})));
     auto& board = AddFraction(rect, "Board", {0.18f, 0.03f}, {0.82f, 0.17f});
     AddPanel(board, assets, GamePalette::kPaper);
     m_numbers.push_back(
@@ -206,7 +212,7 @@ void LineUpMinigamePanel::BuildHint(engine::Transform& root, engine::AssetManage
   auto& hint = AddChild(root, "Hint");
   hint.SetAnchoredPosition(kHintPos);
   hint.SetSizeDelta(kHintSize);
-  AddPanel(AddFraction(hint, "Pill", {0.0f, 0.0f}, {1.0f, 1.0f}), assets, GamePalette::kInk.WithAlpha(0.85f));
+  m_hintPill = &AddPanel(AddFraction(hint, "Pill", {0.0f, 0.0f}, {1.0f, 1.0f}), assets, GamePalette::kInk);
   auto& label = AddFraction(hint, "Label", {0.03f, 0.0f}, {0.97f, 1.0f});
   m_hintText = &label.GetGameObject().AddComponent<engine::ui::Text>();
   UIStyle::StyleBody(*m_hintText, GamePalette::kPaper);
@@ -292,6 +298,11 @@ void LineUpMinigamePanel::PlaceSuspects() {
     rect.SetAnchoredPosition({std::round(x), kSuspectsY});
     m_suspectLerps[static_cast<std::size_t>(i)]->SetSizes(
         {{0.0f, 0.0f}, {std::round(width), kSuspectHeight}});
+    // Each face stands on its board; the wall above it shows how tall they are.
+    const float faceHeight =
+        std::min(kFaceTop - kFaceFoot, width * kFaceWidth * kFaceAspect / kSuspectHeight);
+    m_faces[static_cast<std::size_t>(i)]->GetComponent<engine::ui::RectTransform>()->SetAnchors(
+        {(1.0f - kFaceWidth) / 2.0f, kFaceFoot}, {(1.0f + kFaceWidth) / 2.0f, kFaceFoot + faceHeight});
   }
 }
 
@@ -316,7 +327,13 @@ bool LineUpMinigamePanel::EntranceDone() const {
   });
 }
 
-bool LineUpMinigamePanel::HintShown() const { return m_hint != nullptr && m_hint->IsAnimated(); }
+bool LineUpMinigamePanel::HintShown() const { return m_hint != nullptr && m_hint->IsLooping(); }
+
+void LineUpMinigamePanel::Update() {
+  AUIPanel::Update();
+  // The hint's pill comes and goes with its blinking text.
+  m_hintPill->SetAlpha(kHintPillAlpha * m_hint->Alpha());
+}
 
 void LineUpMinigamePanel::OnClickCulprit(int index) {
   if (FXManager::IsFading()) return;

@@ -33,6 +33,7 @@ class LineUpMinigamePanel : public Vantor::UI::AUIPanel {
  public:
   static constexpr int kMaxSuspects = 5;
   static constexpr int kMaxClues = 3;
+  static constexpr float kHintPillAlpha = 0.85f;
   static constexpr float kEntranceStep = 0.1f;  // seconds between two elements growing in
   static constexpr const char* kTitleTerm = "lineup_title";
   static constexpr const char* kCluesTerm = "lineup_clues";
@@ -73,6 +74,7 @@ class LineUpMinigamePanel : public Vantor::UI::AUIPanel {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -101,6 +103,7 @@ class LineUpMinigamePanel : public Vantor::UI::AUIPanel {
   engine::ui::Text* m_cluesLabel = nullptr;
   engine::ui::Text* m_hintText = nullptr;
   Vantor::UI::TutoTextBlink* m_hint = nullptr;
+  engine::ui::Image* m_hintPill = nullptr;
   // The tap effect, spawned where the tapped suspect stands.
   std::function<void(engine::Transform& canvasRoot, engine::Vec2 canvasPoint)> m_choiceFX;
   int m_culprit = 0;

@@ -210,7 +210,7 @@ void WitnessMinigamePanel::BuildHint(engine::Transform& root, engine::AssetManag
   auto& hint = AddChild(root, "Hint");
   hint.SetAnchoredPosition(kHintPos);
   hint.SetSizeDelta(kHintSize);
-  AddPanel(AddFraction(hint, "Pill", {0.0f, 0.0f}, {1.0f, 1.0f}), assets, GamePalette::kInk.WithAlpha(0.85f));
+  m_hintPill = &AddPanel(AddFraction(hint, "Pill", {0.0f, 0.0f}, {1.0f, 1.0f}), assets, GamePalette::kInk);
   auto& label = AddFraction(hint, "Label", {0.03f, 0.0f}, {0.97f, 1.0f});
   m_hintText = &label.GetGameObject().AddComponent<engine::ui::Text>();
   UIStyle::StyleBody(*m_hintText, GamePalette::kPaper);
@@ -267,7 +267,13 @@ bool WitnessMinigamePanel::EntranceDone() const {
   return m_titleSizeLerp->CurrentIndex() == 1 && !m_titleSizeLerp->IsInLerp();
 }
 
-bool WitnessMinigamePanel::HintShown() const { return m_hint != nullptr && m_hint->IsAnimated(); }
+bool WitnessMinigamePanel::HintShown() const { return m_hint != nullptr && m_hint->IsLooping(); }
+
+void WitnessMinigamePanel::Update() {
+  AUIPanel::Update();
+  // The hint's pill comes and goes with its blinking text.
+  m_hintPill->SetAlpha(kHintPillAlpha * m_hint->Alpha());
+}
 
 void WitnessMinigamePanel::NextClue() {
   if (FXManager::IsFading()) return;

@@ -37,6 +37,7 @@ class WitnessMinigamePanel : public Vantor::UI::AUIPanel {
  public:
   using Clue = WitnessSettings::Clue;
   static constexpr int kStripCount = WitnessSettings::kStripCount;
+  static constexpr float kHintPillAlpha = 0.85f;
   static constexpr float kDefaultSecondsUntilNext = 1.2f;
   static constexpr engine::Color kForgottenTint{0.0f, 0.0f, 0.0f, 0.5f};
   static constexpr const char* kHintTerm = "witness_hint";
@@ -75,6 +76,7 @@ class WitnessMinigamePanel : public Vantor::UI::AUIPanel {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -100,6 +102,7 @@ class WitnessMinigamePanel : public Vantor::UI::AUIPanel {
   engine::ui::Text* m_counter = nullptr;
   engine::ui::Text* m_hintText = nullptr;
   Vantor::UI::TutoTextBlink* m_hint = nullptr;
+  engine::ui::Image* m_hintPill = nullptr;
   std::vector<Clue> m_clues;
   int m_currentClue = 0;
   Utils::Event<>::Subscription m_click;
