@@ -142,7 +142,9 @@ TEST_P(LieDetectorAutoplayTest, TheBuiltInPlayerWatchesForASpikeThenTapsAsAskedT
   for (int i = 0; i < 60 * 6 && heard.empty(); ++i) {
     player->Play(*manager, touch, lose);
     Run(1);
-    if (manager->Detector(0).Elapsed() < 2.4f) ASSERT_TRUE(heard.empty()) << "it watches before it taps";
+    if (manager->Detector(0).Elapsed() < 2.4f) {
+      ASSERT_TRUE(heard.empty()) << "it watches before it taps";
+    }
   }
   Run(30);
   EXPECT_EQ(heard, std::vector<bool>{!lose});
