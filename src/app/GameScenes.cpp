@@ -15,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/collect/CollectMinigamePanel.h"
+#include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
@@ -41,6 +43,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   // The minigames' panels, one line per kind.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::CollectMinigamePanel::Create(ui.GetTransform(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.GetTransform(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =
