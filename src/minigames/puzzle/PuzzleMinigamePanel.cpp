@@ -57,6 +57,8 @@ void PuzzleMinigamePanel::Awake() {
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(title, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk.WithAlpha(0.88f));
   RectTransform& label = ViewBuilder::AddStretched(title.GetTransform(), "Label");
+  // The label keeps the panel's margins, whatever the language.
+  label.SetSizeDelta({-2.0f * UIStyle::kSpaceL, -UIStyle::kSpaceS});
   m_titleText = &ViewBuilder::AddText(label, "", UIStyle::kHeadlineSize, GamePalette::kGold, true);
   UIStyle::StyleHeadline(*m_titleText, GamePalette::kGold);
   m_titleText->SetAlignment(engine::ui::Alignment::MiddleCenter);

@@ -47,7 +47,7 @@ TEST_F(PuzzleScreenshotTest, EveryShippedPictureAtItsStartAndMended) {
       Run(1);
     }
     ASSERT_TRUE(manager.Parts().empty());
-    Run(6);
+    RunSeconds(0.5f);
     ASSERT_TRUE(SaveScreenshot(std::string("puzzle-") + name + "-done"));
     EXPECT_NE(panel, nullptr);
   }
