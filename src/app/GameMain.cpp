@@ -15,6 +15,7 @@
 #include "root/ApplicationManager.h"
 #include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
+#include "ui/ConsentPopupFactory.h"
 #include "ui/GameFonts.h"
 
 namespace Vantor {
@@ -55,6 +56,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.dataFolder = platform.dataFolder;
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;
+  services.consentPopup = std::make_shared<UI::ConsentPopupFactory>(platform.assets);
 
   engine::SceneManager& scenes = application.Scenes();
   GameScenes::Register(scenes, services, platform.assets);

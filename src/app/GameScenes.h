@@ -10,6 +10,10 @@ class SceneManager;
 
 namespace Vantor {
 
+namespace Scene::MainScene::UI {
+class MainSceneUIManager;
+}
+
 // The game's two scenes as content builds them: the first holds the root and
 // the opening, the main one the room and its managers. `assets` loads their
 // pictures; without it the scenes run and show plain colours.
@@ -18,6 +22,8 @@ class GameScenes {
   static void BuildInitScene(engine::Scene& scene, ApplicationServices& services,
                              engine::AssetManager* assets);
   static void BuildMainScene(engine::Scene& scene, engine::AssetManager* assets);
+  // The case's screens: the in-case panel, the continue, defeat and win popups.
+  static void RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets);
   // Both, under their scene names. `services` must outlive the scenes.
   static void Register(engine::SceneManager& scenes, ApplicationServices& services,
                        engine::AssetManager* assets);
