@@ -18,6 +18,8 @@ import dna_profiles  # noqa: E402
 import faces  # noqa: E402
 import fingerprints  # noqa: E402
 import interview  # noqa: E402
+import scenes  # noqa: E402
+import torn  # noqa: E402
 import weapons  # noqa: E402
 
 
@@ -32,6 +34,8 @@ def main():
     fingerprints.main(root, args.seed)
     dna_profiles.main(root, args.seed)
     interview.main(root)
+    scenes.main(root)
+    torn.main(root)
     # The older single pictures keep their own fixed seeds.
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):
