@@ -14,6 +14,7 @@
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
 #include "ui/ASceneManager.h"
+#include "ui/ConsentPopupFactory.h"
 #include "ui/GameFonts.h"
 
 namespace Vantor {
@@ -48,6 +49,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.dataFolder = platform.dataFolder;
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;
+  services.consentPopup = std::make_shared<UI::ConsentPopupFactory>(platform.assets);
 
   engine::SceneManager& scenes = application.Scenes();
   GameScenes::Register(scenes, services, platform.assets);
