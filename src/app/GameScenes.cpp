@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "menus/DailyVipPopup.h"
+#include "menus/MainPanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -39,8 +41,11 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
-  if (engine::Transform* popups = ui.GetTransform().Find("Popups"))
+  if (engine::Transform* popups = ui.GetTransform().Find("Popups")) {
     ui.RegisterPopup(&Scene::MainScene::UI::WinPopup::Create(*popups, assets));
+    ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(*popups, assets));
+  }
+  BuildMainPanel(ui, assets);
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =
@@ -52,6 +57,22 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
     resizer.targetAspectRatio = {9.0f, 16.0f};
     fx.SetCamera(camera, &resizer);
   }
+}
+
+void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets) {
+  using Scene::MainScene::UI::MainPanel;
+  using Scene::MainScene::UI::MoneyTopCanvas;
+  MainPanel& panel = MainPanel::Create(ui.GetTransform(), assets);
+  // Under the popups, which the panel manager laid first.
+  panel.GetTransform().SetAsFirstSibling();
+  ui.RegisterPanel(&panel);
+  panel.showCurrencyBar = [&ui](bool shown) {
+    if (shown) {
+      ui.ShowTopCanvas<MoneyTopCanvas>();
+    } else {
+      ui.HideTopCanvas<MoneyTopCanvas>();
+    }
+  };
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,

@@ -10,6 +10,10 @@ class SceneManager;
 
 namespace Vantor {
 
+namespace Scene::MainScene::UI {
+class MainSceneUIManager;
+}
+
 // The game's two scenes as content builds them: the first holds the root and
 // the opening, the main one the room and its managers. `assets` loads their
 // pictures; without it the scenes run and show plain colours.
@@ -19,6 +23,9 @@ class GameScenes {
                              engine::AssetManager* assets);
   static void BuildMainScene(engine::Scene& scene, engine::AssetManager* assets);
   // Both, under their scene names. `services` must outlive the scenes.
+  // The main screen, registered with the scene's panel manager; it shows
+  // the currency bar through it.
+  static void BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets);
   static void Register(engine::SceneManager& scenes, ApplicationServices& services,
                        engine::AssetManager* assets);
 };

@@ -17,9 +17,6 @@ struct CaseTemplate {
   std::string characterName;    // the culprit
   std::string characterSprite;  // the culprit's portrait
   std::string offerCardSprite;  // the silhouette on the offer card
-  // Coins the case pays, boost included: not authored, written by the main
-  // screen when the player takes its offer.
-  int Reward = 0;
   std::vector<MinigameTemplate> minigames;
 
   // Loads and validates one case file ("cases/classic/bank_job.json"); each

@@ -63,7 +63,7 @@ void DailyVipPopup::Awake() {
   UIStyle::StyleBody(body, GamePalette::kSlate);
   body.SetText(ViewBuilder::Term("daily_gift_body", "The chief's bonus for today, detective!"));
 
-  AddPicture(inside, "GemIcon", {-300, -180}, {96, 96}, "sprites/ui/gem.svg", m_assets);
+  AddPicture(inside, "GemIcon", {-300, -180}, {96, 96}, "sprites/ui/gem_icon.svg", m_assets);
   m_gemsTxt = &AddLabel(inside, "Gems", {-140, -180}, {220, 100});
   UIStyle::StyleHeadline(*m_gemsTxt, GamePalette::kInk);
   AddPicture(inside, "CoinIcon", {60, -180}, {96, 96}, "sprites/fx/coin.svg", m_assets);

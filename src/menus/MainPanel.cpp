@@ -75,13 +75,6 @@ engine::ui::Image& AddPanel(engine::Transform& parent, const char* name, engine:
   return image;
 }
 
-CaseTemplate* ClassicCase(int index) {
-  GameAssets& assets = ApplicationManager::assets();
-  auto& list = ApplicationManager::config().game.useOldLevel ? assets.levels : assets.newLevels;
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return &list[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
 
 MainPanel& MainPanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
@@ -129,7 +122,7 @@ void MainPanel::BuildTopArea(engine::Transform& root) {
   RectTransform& fill = ViewBuilder::AddRect(inside, "Gauge", kCentre, {215, -48}, {484, 36});
   m_gaugeImg = &ViewBuilder::AddImage(fill, GamePalette::kGold, false);
   m_gaugeImg->SetType(engine::ui::Image::Type::Filled);
-  m_gaugeImg->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
+  m_gaugeImg->SetFillMethod(engine::ui::FillMethod::Horizontal);
   engine::ui::Text& title = AddLabel(inside, "Title", kCentre, {215, 36}, {500, 80});
   UIStyle::StyleButtonLabel(title, GamePalette::kPaper);
   title.SetText(ViewBuilder::Term("main_title", "Detective's desk"));
@@ -612,13 +605,10 @@ void MainPanel::LaunchCase(int cardIndex, int levelIndex, CaseType caseType) {
   // Whatever happens in the case, the player comes back to new offers.
   m_redoCardSetup = true;
   const std::int64_t reward = Card(cardIndex).reward;
-  if (caseType != CaseType::FamousCase) {
-    // The case pays what its card promised; the win screen reads it there.
-    if (CaseTemplate* offered = ClassicCase(levelIndex)) offered->Reward = static_cast<int>(reward);
-  }
   if (openCaseScreen) openCaseScreen(levelIndex, caseType);
   if (GameManager* game = GameManager::Instance()) {
     game->StartGame(levelIndex, caseType);
+    // The case pays what its card promised; the win screen reads it there.
     if (Vantor::Level* level = game->currentLevel(); level != nullptr && caseType != CaseType::FamousCase) {
       level->Reward = static_cast<int>(reward);
     }

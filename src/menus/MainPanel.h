@@ -12,6 +12,10 @@
 #include "menus/OfferRules.h"
 #include "root/RewardedVideoEvent.h"
 #include "ui/AUIPanel.h"
+#include "ui/PushButton.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/motion/PositionsLerp.h"
+#include "ui/motion/SizeLerp.h"
 
 namespace engine {
 class AssetManager;
@@ -23,12 +27,6 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
-
-namespace Vantor::UI {
-class PositionsLerp;
-class PushButton;
-class SizeLerp;
-}  // namespace Vantor::UI
 
 namespace Vantor::Scene::MainScene::UI {
 

@@ -207,7 +207,7 @@ void OfferCard::BuildPriceRow(engine::Transform& root) {
   m_costRow = &back.GetGameObject();
   engine::ui::Image& disc = AddPanel(back.GetTransform(), "PriceBack2", {-140, 0}, {72, 72},
                                      GamePalette::kInk, m_assets);
-  m_costGem = &AddPicture(back.GetTransform(), "Gem", {-140, 0}, {60, 60}, "sprites/ui/gem.svg", m_assets)
+  m_costGem = &AddPicture(back.GetTransform(), "Gem", {-140, 0}, {60, 60}, "sprites/ui/gem_icon.svg", m_assets)
                    .GetGameObject();
   m_costTxt = &AddLabel(back.GetTransform(), "Cost", {30, 0}, {260, 76});
   UIStyle::StyleButtonLabel(*m_costTxt, GamePalette::kPaper);

@@ -8,6 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
+#include "menus/OfferCardSkinChanger.h"
+#include "ui/PushButton.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/motion/PositionsLerp.h"
 #include "util/Event.h"
 
 namespace engine {
@@ -22,15 +26,9 @@ class Text;
 
 namespace Vantor {
 struct CaseTemplate;
-namespace UI {
-class PositionsLerp;
-class PushButton;
-}  // namespace UI
-}  // namespace Vantor
+}
 
 namespace Vantor::Scene::MainScene::UI {
-
-class OfferCardSkinChanger;
 
 // One case offer on the main screen's strip: the case's title, its culprit's
 // silhouette, the reward with its grade and, on the special card, a price.
@@ -93,15 +91,15 @@ class OfferCard : public engine::Component {
   std::string CostText() const;
   bool IsCostShown() const;
   bool IsUnlockEffectPlaying() const;
-  UI::PushButton* AcceptButton() const { return m_acceptBtn.Get(); }
-  UI::PushButton* NextButton() const { return m_nextBtn.Get(); }
-  UI::PushButton* BestOfferButton() const { return m_bestOffer.Get(); }
-  UI::PushButton* GetFreeHardButton() const { return m_getFreeHardBtn.Get(); }
-  UI::PushButton* RVUnlockButton() const { return m_RVUnlockBtn.Get(); }
-  UI::PushButton* CloseButton() const { return m_closeBtn.Get(); }
-  UI::PushButton* FamousRVUnlockButton() const { return m_famousRVUnlockBtn.Get(); }
+  Vantor::UI::PushButton* AcceptButton() const { return m_acceptBtn.Get(); }
+  Vantor::UI::PushButton* NextButton() const { return m_nextBtn.Get(); }
+  Vantor::UI::PushButton* BestOfferButton() const { return m_bestOffer.Get(); }
+  Vantor::UI::PushButton* GetFreeHardButton() const { return m_getFreeHardBtn.Get(); }
+  Vantor::UI::PushButton* RVUnlockButton() const { return m_RVUnlockBtn.Get(); }
+  Vantor::UI::PushButton* CloseButton() const { return m_closeBtn.Get(); }
+  Vantor::UI::PushButton* FamousRVUnlockButton() const { return m_famousRVUnlockBtn.Get(); }
   OfferCardSkinChanger* SkinChanger() const { return m_skinChanger.Get(); }
-  static bool IsShown(const UI::PushButton* button);
+  static bool IsShown(const Vantor::UI::PushButton* button);
 
  protected:
   void Awake() override;
@@ -116,7 +114,7 @@ class OfferCard : public engine::Component {
   void BuildPriceRow(engine::Transform& root);
   void BuildButtons(engine::Transform& root);
   void Wire();
-  void ShowButton(UI::PushButton* button, bool shown) const;
+  void ShowButton(Vantor::UI::PushButton* button, bool shown) const;
   void PlaceButtons();
   void ShowCase(const CaseTemplate& offered, const std::string& title);
   void SetRankTag(int rank);
@@ -127,7 +125,7 @@ class OfferCard : public engine::Component {
 
   engine::AssetManager* m_assets;
   engine::Vec2 m_slot{0, 0};
-  engine::Handle<UI::PositionsLerp> m_rectPosLerp;
+  engine::Handle<Vantor::UI::PositionsLerp> m_rectPosLerp;
   engine::Handle<engine::ui::Text> m_headerTxt;
   engine::Handle<engine::ui::Text> m_caseTypeTxt;
   engine::Handle<engine::ui::Image> m_silhouetteImg;
@@ -138,13 +136,13 @@ class OfferCard : public engine::Component {
   engine::GameObject* m_costGem = nullptr;
   engine::GameObject* m_unlockPS = nullptr;
   std::array<engine::GameObject*, 4> m_commentOnRewards{};
-  engine::Handle<UI::PushButton> m_acceptBtn;
-  engine::Handle<UI::PushButton> m_nextBtn;
-  engine::Handle<UI::PushButton> m_bestOffer;
-  engine::Handle<UI::PushButton> m_getFreeHardBtn;
-  engine::Handle<UI::PushButton> m_RVUnlockBtn;
-  engine::Handle<UI::PushButton> m_closeBtn;
-  engine::Handle<UI::PushButton> m_famousRVUnlockBtn;
+  engine::Handle<Vantor::UI::PushButton> m_acceptBtn;
+  engine::Handle<Vantor::UI::PushButton> m_nextBtn;
+  engine::Handle<Vantor::UI::PushButton> m_bestOffer;
+  engine::Handle<Vantor::UI::PushButton> m_getFreeHardBtn;
+  engine::Handle<Vantor::UI::PushButton> m_RVUnlockBtn;
+  engine::Handle<Vantor::UI::PushButton> m_closeBtn;
+  engine::Handle<Vantor::UI::PushButton> m_famousRVUnlockBtn;
   engine::Handle<OfferCardSkinChanger> m_skinChanger;
   engine::Handle<engine::ui::Image> m_outlineBack;
   engine::Handle<engine::ui::Image> m_back;
