@@ -6,6 +6,7 @@
 #include "content/CaseTemplate.h"
 #include "content/GameConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -121,14 +122,16 @@ void OfferCard::Build() {
   if (m_built) return;
   m_built = true;
   engine::Transform& root = GetTransform();
-  RectTransform& shadow = ViewBuilder::AddRect(root, "Shadow", kCentre, {0, -18}, kSize + engine::Vec2{24, 24});
+  RectTransform& shadow =
+      ViewBuilder::AddRect(root, "Shadow", kCentre, {0, -18}, kSize + engine::Vec2{24, 24});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(shadow, GamePalette::kPanelShadow, false), m_assets,
                              GamePalette::kPanelShadow);
   m_outlineBack = &AddPanel(root, "OutlineBack", {0, 0}, kSize, kRegularOutline, m_assets);
   // The card catches its taps: nothing behind it reacts through it.
   m_outlineBack->SetRaycastTarget(true);
   m_back = &AddPanel(root, "Back", {0, 0}, kSize - engine::Vec2{28, 28}, kRegularBack, m_assets);
-  m_backGradient = &AddPanel(root, "BackGradient", {0, -350}, {kSize.x - 28, 520}, kRegularGradient, m_assets);
+  m_backGradient =
+      &AddPanel(root, "BackGradient", {0, -350}, {kSize.x - 28, 520}, kRegularGradient, m_assets);
   engine::ui::Image& shine = AddPanel(root, "BackShine", {0, kTop - 150}, {kSize.x - 80, 12},
                                       GamePalette::kGold.WithAlpha(0.0f), m_assets);
   if (OfferCardSkinChanger* skin = m_skinChanger.Get()) {
@@ -155,9 +158,8 @@ void OfferCard::BuildHeaders(engine::Transform& root) {
   const engine::Color bands[2] = {GamePalette::kInk, GamePalette::kGold};
   const engine::Color inks[2] = {GamePalette::kPaper, GamePalette::kInk};
   for (int skin = 0; skin < 2; ++skin) {
-    engine::ui::Image& band =
-        AddPanel(root, skin == 0 ? "TopContainer" : "FamousTopContainer", {0, kTop - 80},
-                 {kSize.x - 60, 112}, bands[skin], m_assets);
+    engine::ui::Image& band = AddPanel(root, skin == 0 ? "TopContainer" : "FamousTopContainer",
+                                       {0, kTop - 80}, {kSize.x - 60, 112}, bands[skin], m_assets);
     engine::Transform& bandRoot = band.GetTransform();
     engine::ui::Text& text = AddLabel(bandRoot, "Header", {0, 0}, {kSize.x - 120, 90});
     UIStyle::StyleButtonLabel(text, inks[skin]);
@@ -179,7 +181,8 @@ void OfferCard::BuildHeaders(engine::Transform& root) {
 void OfferCard::BuildPicture(engine::Transform& root) {
   // The culprit's silhouette pinned on the file like a mug shot.
   AddPanel(root, "PictureFrame", {0, 120}, {500, 500}, GamePalette::kInk, m_assets);
-  m_silhouetteImg = &AddPicture(root, "Silhouette", {0, 120}, {468, 468}, "sprites/cards/silhouette.svg", m_assets);
+  m_silhouetteImg =
+      &AddPicture(root, "Silhouette", {0, 120}, {468, 468}, "sprites/cards/silhouette.svg", m_assets);
   AddPicture(root, "Clip", {-170, 360}, {96, 120}, "sprites/ui/paper_clip.svg", m_assets);
   for (int rank = 0; rank < 4; ++rank) {
     const RankTag& tag = kRankTags[rank];
@@ -205,10 +208,11 @@ void OfferCard::BuildRewardRow(engine::Transform& root) {
 void OfferCard::BuildPriceRow(engine::Transform& root) {
   engine::ui::Image& back = AddPanel(root, "PriceBack", {0, -262}, {360, 84}, GamePalette::kInk, m_assets);
   m_costRow = &back.GetGameObject();
-  engine::ui::Image& disc = AddPanel(back.GetTransform(), "PriceBack2", {-140, 0}, {72, 72},
-                                     GamePalette::kInk, m_assets);
-  m_costGem = &AddPicture(back.GetTransform(), "Gem", {-140, 0}, {60, 60}, "sprites/ui/gem_icon.svg", m_assets)
-                   .GetGameObject();
+  engine::ui::Image& disc =
+      AddPanel(back.GetTransform(), "PriceBack2", {-140, 0}, {72, 72}, GamePalette::kInk, m_assets);
+  m_costGem =
+      &AddPicture(back.GetTransform(), "Gem", {-140, 0}, {60, 60}, "sprites/ui/gem_icon.svg", m_assets)
+           .GetGameObject();
   m_costTxt = &AddLabel(back.GetTransform(), "Cost", {30, 0}, {260, 76});
   UIStyle::StyleButtonLabel(*m_costTxt, GamePalette::kPaper);
   m_costRow->SetActive(false);
@@ -217,8 +221,8 @@ void OfferCard::BuildPriceRow(engine::Transform& root) {
     skin->SetSecondPriceBack(&disc);
   }
   // The unlock burst: a spark that grows and fades over the price.
-  m_unlockPS = &AddPicture(root, "UnlockFx", {0, -262}, {200, 200}, "sprites/fx/spark.svg", m_assets)
-                    .GetGameObject();
+  m_unlockPS =
+      &AddPicture(root, "UnlockFx", {0, -262}, {200, 200}, "sprites/fx/spark.svg", m_assets).GetGameObject();
   m_unlockPS->SetActive(false);
 }
 
@@ -238,8 +242,7 @@ void OfferCard::BuildButtons(engine::Transform& root) {
   m_famousRVUnlockBtn = make("FamousUnlockButton", "offer_unlock", "Unlock", UIStyle::ButtonKind::Video);
   PushButton& close =
       UIStyle::CreateButton(root, "CloseButton", "X", UIStyle::ButtonKind::Secondary, m_assets, {128, 128});
-  static_cast<RectTransform&>(close.GetTransform())
-      .SetAnchoredPosition({kSize.x / 2 - 40, kTop - 40});
+  static_cast<RectTransform&>(close.GetTransform()).SetAnchoredPosition({kSize.x / 2 - 40, kTop - 40});
   close.GetGameObject().SetActive(false);
   m_closeBtn = &close;
   if (OfferCardSkinChanger* skin = m_skinChanger.Get()) {
@@ -250,6 +253,11 @@ void OfferCard::BuildButtons(engine::Transform& root) {
 }
 
 void OfferCard::Start() { Wire(); }
+
+void OfferCard::OnEnable() {
+  // Each time the card shows, the player gets a moment to read it before the cross offers a way out.
+  StartCloseButtonDelay();
+}
 
 void OfferCard::Wire() {
   m_buttonSubscriptions.clear();
@@ -288,7 +296,8 @@ int OfferCard::SlideIndex() const { return m_rectPosLerp->CurrentIndex(); }
 void OfferCard::ShowCase(const CaseTemplate& offered, const std::string& title) {
   m_caseTypeTxt->SetText(title);
   if (!offered.offerCardSprite.empty()) {
-    if (auto sprite = ScenePicture::TryLoad(m_assets, offered.offerCardSprite)) m_silhouetteImg->SetSprite(*sprite);
+    if (auto sprite = ScenePicture::TryLoad(m_assets, offered.offerCardSprite))
+      m_silhouetteImg->SetSprite(*sprite);
   }
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/OfferCardSkinChanger.h"
 #include "ui/PushButton.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/motion/PositionsLerp.h"
 #include "util/Event.h"
 
@@ -104,6 +104,7 @@ class OfferCard : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:

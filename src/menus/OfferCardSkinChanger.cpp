@@ -19,6 +19,8 @@ constexpr engine::Color kGoldDeep = engine::Color::FromRgba8(0xc9, 0x97, 0x2b);
 
 void OfferCardSkinChanger::SetImage(Part part, engine::ui::Image* image) { m_images[part] = image; }
 
+void OfferCardSkinChanger::SetSecondPriceBack(engine::ui::Image* image) { m_priceBack2 = image; }
+
 void OfferCardSkinChanger::SetTopContainers(engine::GameObject* coldTop, engine::GameObject* famousTop) {
   m_topContainers = {coldTop, famousTop};
 }
