@@ -45,13 +45,13 @@ constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kTopAnchor{0.5f, 1.0f};
 constexpr engine::Vec2 kBottomAnchor{0.5f, 0.0f};
 // Under the currency bar (168 high) at the top of the screen.
-constexpr float kTopAreaY = -290.0f;
+constexpr float kTopAreaY = -280.0f;
 constexpr engine::Vec2 kTopAreaSize{1000.0f, 200.0f};
-constexpr float kHintY = -448.0f;
+constexpr float kHintY = -432.0f;
 constexpr engine::Vec2 kHintSize{900.0f, 84.0f};
-constexpr float kStripY = -130.0f;
+constexpr float kStripY = -170.0f;
 constexpr engine::Vec2 kBottomButtonSize{320.0f, 150.0f};
-constexpr float kBottomShownY = 100.0f;
+constexpr float kBottomShownY = 90.0f;
 constexpr float kBottomSelectedY = 140.0f;
 constexpr float kBottomHiddenY = -200.0f;
 constexpr int kBottomHidden = 0;
@@ -156,15 +156,10 @@ void MainPanel::BuildStrip(engine::Transform& root) {
   m_cardsParentRectLerp = &lerp;
   for (int k = 0; k < kCardCount; ++k) {
     OfferCard& card =
-        OfferCard::Create(strip.GetTransform(), m_assets, {kCardSpacing * static_cast<float>(k), 0});
+        OfferCard::Create(strip.GetTransform(), m_assets, {kCardSpacing * static_cast<float>(k), 0}, k == 0);
     card.cardIndex = k;
     m_offerCards[static_cast<std::size_t>(k)] = &card;
   }
-  // Only the special card is closed with a cross; the others move on with "next".
-  for (int k = 1; k < kCardCount; ++k) {
-    if (PushButton* close = Card(k).CloseButton()) close->GetGameObject().Destroy();
-  }
-  if (PushButton* next = Card(0).NextButton()) next->GetGameObject().Destroy();
 }
 
 void MainPanel::BuildBottomButtons(engine::Transform& root) {
