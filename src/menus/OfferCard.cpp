@@ -368,6 +368,14 @@ void OfferCard::InitSpecialMode(bool isFamous) {
   StartCloseButtonDelay();
 }
 
+void OfferCard::SetGetGemsAvailable(bool available) {
+  m_getGemsAvailable = available;
+  // A cold case waiting for gems offers the way to them as soon as there is one.
+  if (m_isFamous || !IsShown(m_RVUnlockBtn.Get())) return;
+  ShowButton(m_getFreeHardBtn.Get(), available);
+  PlaceButtons();
+}
+
 void OfferCard::SetAcceptBtnOnly() {
   ShowButton(m_nextBtn.Get(), false);
   ShowButton(m_bestOffer.Get(), false);

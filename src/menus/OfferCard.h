@@ -84,7 +84,7 @@ class OfferCard : public engine::Component {
   // After the cold-case video: free, only the accept button left.
   void UnlockRVCase();
   // Whether the get-gems button may show: it leads to the police station.
-  void SetGetGemsAvailable(bool available) { m_getGemsAvailable = available; }
+  void SetGetGemsAvailable(bool available);
 
   // What the card shows now.
   int ActiveRankTag() const;
@@ -155,7 +155,7 @@ class OfferCard : public engine::Component {
   std::vector<Utils::Event<>::Subscription> m_buttonSubscriptions;
   bool m_stopNoThxBtnAppearance = false;
   bool m_isFamous = false;
-  bool m_getGemsAvailable = true;
+  bool m_getGemsAvailable = false;
   bool m_built = false;
 };
 
