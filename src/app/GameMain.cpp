@@ -1,8 +1,10 @@
 #include "app/GameMain.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/GameScenes.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "audio/EngineAudioMixer.h"
 #include "content/ABTestsContent.h"
 #include "content/ContentError.h"
@@ -13,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
+#include "services/data/ABTesting.h"
 #include "ui/ASceneManager.h"
 #include "ui/GameFonts.h"
 
@@ -49,8 +52,21 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;
 
+  std::unique_ptr<AutoplaySession> autoplay;
+  if (options.autoplay) {
+    AutoplaySession::Options play;
+    play.cases = *options.autoplay;
+    play.lose = options.autoplayLose;
+    autoplay = std::make_unique<AutoplaySession>(play, std::cout, std::cerr);
+  }
+
   engine::SceneManager& scenes = application.Scenes();
-  GameScenes::Register(scenes, services, platform.assets);
+  GameScenes::Register(scenes, services, platform.assets, autoplay.get());
+  if (options.seed) {
+    // The groups are drawn once per player; a seeded run draws the same ones.
+    if (auto* abTesting = Orlumi::ZIZ::ABTesting::ABTesting::Instance())
+      abTesting->SeedRandom(static_cast<std::uint32_t>(*options.seed));
+  }
   abTests.Install();
   // The root saves as it is destroyed and reads the content while it does:
   // the scenes go before the content and the mixer below, also when the run
@@ -74,6 +90,8 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   }
   scenes.UnloadAll();
   ownMixer.Close();
+  // The player's verdict: every case ended as it meant, or why not.
+  if (autoplay && exitCode == 0) return autoplay->ExitCode();
   return exitCode;
 }
 

@@ -7,6 +7,7 @@
 #include "app/MainSceneManager.h"
 #include "app/OpeningScreen.h"
 #include "app/OpeningSequence.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "cases/Camera2DResizer.h"
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
@@ -33,7 +34,8 @@ void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& servi
   managerObject.AddComponent<OpeningSequence>(manager, screen);
 }
 
-void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
+void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets,
+                                AutoplaySession* autoplay) {
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
@@ -47,15 +49,17 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
     resizer.targetAspectRatio = {9.0f, 16.0f};
     fx.SetCamera(camera, &resizer);
   }
+  // Last, so it sees each frame's screens after they have moved.
+  if (autoplay != nullptr) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>(*autoplay);
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,
-                          engine::AssetManager* assets) {
+                          engine::AssetManager* assets, AutoplaySession* autoplay) {
   scenes.RegisterScene(
       std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)),
       [&services, assets](engine::Scene& scene) { BuildInitScene(scene, services, assets); });
   scenes.RegisterScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::MainScene)),
-                       [assets](engine::Scene& scene) { BuildMainScene(scene, assets); });
+                       [assets, autoplay](engine::Scene& scene) { BuildMainScene(scene, assets, autoplay); });
 }
 
 }  // namespace Vantor

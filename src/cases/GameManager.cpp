@@ -61,6 +61,7 @@ void GameManager::LoadLevel(int levelID, CaseType caseType) {
   engine::GameObject& copy = GetGameObject().GetScene().CreateObject("Level " + caseTemplate.caseType);
   Level& level = copy.AddComponent<Level>(caseTemplate);
   m_currentLevel = level;
+  m_currentCaseType = *type;
 
   GameEvents::StartGame(mode, ApplicationManager::datas().levelFinishedCount(), level.caseType);
   level.Init(levelID);
