@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "harness/TempFolder.h"
 
 namespace {
 
@@ -67,7 +68,6 @@ struct BareQuad {
 struct BusyScreen {
   BusyScreen() {
     system = std::make_unique<RenderSystem>(Renderer2D::CreateSoftware(1080, 1920));
-    data = fs::temp_directory_path() / "casefile-bench-render";
     assets = std::make_unique<AssetManager>(kSourceDir / "tests/fixtures/art", data);
     assets->SetRenderer(&system->Renderer());
     scenes = std::make_unique<SceneManager>();
@@ -222,12 +222,11 @@ struct BusyScreen {
     ui::Text::SetDefaultFont(nullptr);
     assets.reset();
     system.reset();
-    std::error_code error;
-    fs::remove_all(data, error);
   }
 
+  harness::TempFolder temp{"casefile-bench-render"};
+  fs::path data = temp.Path();
   std::unique_ptr<RenderSystem> system;
-  fs::path data;
   std::unique_ptr<AssetManager> assets;
   std::unique_ptr<SceneManager> scenes;
   ui::Canvas* canvas = nullptr;

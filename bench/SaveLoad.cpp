@@ -10,6 +10,7 @@
 
 #include "data/AtomicFile.h"
 #include "data/SavedDatas.h"
+#include "harness/TempFolder.h"
 
 namespace {
 
@@ -30,10 +31,9 @@ SavedDatas LargeRecord() {
   return record;
 }
 
-fs::path BenchFolder() {
-  const fs::path folder = fs::temp_directory_path() / "casefile-bench-saveload";
-  fs::create_directories(folder);
-  return folder;
+const fs::path& BenchFolder() {
+  static const harness::TempFolder folder("casefile-bench-saveload");
+  return folder.Path();
 }
 
 std::map<std::string, double>& Figures() {
@@ -99,6 +99,5 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::fprintf(stderr, "record_bytes=%zu\n", SavedDatas::ToFileBytes(LargeRecord()).size());
   for (const auto& [name, value] : Figures()) std::fprintf(stderr, "%s=%.3f\n", name.c_str(), value);
-  fs::remove_all(BenchFolder());
   return 0;
 }

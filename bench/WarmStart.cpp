@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetManager.h"
+#include "harness/TempFolder.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 const fs::path kArt = fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/art";
-const fs::path kData = fs::temp_directory_path() / "casefile-bench-warm";
+const harness::TempFolder kScratch("casefile-bench-warm");
+const fs::path kData = kScratch.Path() / "data";
 
 // What a screen of the game asks for at 1080 x 1920: its pictures at full-screen sizes.
 void LoadScreenPictures(AssetManager& assets) {

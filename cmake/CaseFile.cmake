@@ -3,8 +3,13 @@
 # Each library globs its own folder, so adding a .cpp file never means editing a
 # CMakeLists.txt. CONFIGURE_DEPENDS makes the build notice new files.
 
+# Warnings are errors in our own checks (scripts/test, CI) only: a user's or a
+# packager's build with another compiler should not stop on a new warning.
 function(casefile_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CASEFILE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # casefile_library(<name> DIRS <dir>... [DEPS <target>...])

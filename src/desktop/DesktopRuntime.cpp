@@ -236,6 +236,7 @@ void DesktopRuntime::CreateTexts() {
 
 void DesktopRuntime::CreateAssets() {
   m_assets = std::make_unique<engine::AssetManager>(m_assetsDir, DataFolder());
+  m_assets->SetCacheBudgetBytes(std::uint64_t{m_options.rasterCacheMegabytes} * 1024 * 1024);
   m_assets->SetRenderer(&m_rendering->Renderer());
   const int screenHeight = m_rendering->Renderer().ScreenHeight();
   if (screenHeight > 0) m_assets->SetRasterScale(static_cast<float>(screenHeight) / 1920.0f);

@@ -129,6 +129,10 @@ const std::map<std::string_view, ValueHandler>& ValueFlags() {
          if (rate < 0.0 || rate > 1.0) Refuse(f, kWhat, v);
          o.adsFill = rate;
        }},
+      {"--raster-cache-mb",
+       [](LaunchOptions& o, auto f, auto v) {
+         o.rasterCacheMegabytes = ParseInteger<std::uint32_t>(f, v, 0, 4096, "megabytes from 0 to 4096");
+       }},
   };
   return flags;
 }
@@ -210,6 +214,7 @@ std::string LaunchOptions::Usage() {
   --offline               no network
   --no-ads                ads off
   --ads-fill RATE         fill probability 0..1 of the simulated ad network
+  --raster-cache-mb N     disk room for rasterised pictures (default 32, 0 keeps none)
   --time-offset S         shift the UTC clock by S seconds
   --window WxH            window size in pixels (default 540x960)
   --log-level L           debug, info, warning or error (default info)

@@ -36,7 +36,8 @@ struct LaunchOptions {
   std::int64_t timeOffsetSeconds = 0;
   engine::IVec2 window{540, 960};
   engine::Log::Level logLevel = engine::Log::Level::Info;
-  std::optional<double> adsFill;  // probability 0..1 that the simulated network fills a request
+  std::optional<double> adsFill;            // probability 0..1 that the simulated network fills a request
+  std::uint32_t rasterCacheMegabytes = 32;  // disk room for rasterised pictures; 0 keeps none
   bool help = false;
 
   // `args` without the program name. Both "--flag value" and "--flag=value".

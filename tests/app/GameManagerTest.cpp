@@ -100,7 +100,7 @@ TEST_F(GameManagerTest, CaseThatDoesNotExistIsRefusedAndEndsThePreviousOne) {
   GameManager& manager = StartWithGameManager();
   manager.StartGame(0, CaseType::FamousCase);
   Frames(1);
-  events.clear();
+  events->clear();
 
   const int famousCount = static_cast<int>(content.assets.famousLevels.size());
   for (const auto& [index, type] :

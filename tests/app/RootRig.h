@@ -18,11 +18,13 @@
 #include "engine/core/Scene.h"
 #include "fakes/FakeReachability.h"
 #include "fakes/FakeServicesHost.h"
+#include "fakes/RecordingAnalyticsProvider.h"
 #include "harness/HeadlessHarness.h"
 #include "input/GamePause.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
 #include "root/ApplicationServices.h"
+#include "harness/TempFolder.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/GameEvents.h"
@@ -40,29 +42,8 @@ namespace Ads = Orlumi::Services::ExternalServices::Ads;
 using Orlumi::ZIZ::ABTesting::ABTesting;
 using Orlumi::ZIZ::ABTesting::ABTestingConfig;
 
-struct SentEvent {
-  std::string key;
-  Analytics::AnalyticsParameters parameters;
-
-  std::string Text(const std::string& name) const {
-    const auto* value = parameters.Find(name);
-    return value ? Analytics::AnalyticsParameters::ToText(*value) : std::string("<none>");
-  }
-};
-
-class RecordingAnalyticsProvider : public Analytics::IAnalyticsProvider {
- public:
-  explicit RecordingAnalyticsProvider(std::vector<SentEvent>& sink) : m_sink(sink) {}
-  bool IsReady() const override { return true; }
-  Analytics::PROVIDERS Provider() const override { return Analytics::PROVIDERS::GAME_STATS; }
-  void Init() override {}
-  void SendEvent(const std::string& key, const Analytics::AnalyticsParameters& parameters) override {
-    m_sink.push_back({key, parameters});
-  }
-
- private:
-  std::vector<SentEvent>& m_sink;
-};
+using fakes::RecordingAnalyticsProvider;
+using fakes::SentEvent;
 
 // The game's root in the headless app over a real data folder and SQLite
 // preferences, the shipped content, the services on a stepped host (analytics
@@ -73,16 +54,13 @@ class RootRig : public ::testing::Test {
  protected:
   void SetUp() override {
     ForgetServices();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("casefile-root-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    temp = std::make_unique<harness::TempFolder>("casefile-root");
+    folder = temp->Path();
     preferences = std::make_unique<Vantor::Desktop::SqlitePreferenceStore>(folder, harness.Clock());
     Orlumi::Tools::ServicesHost::Set(&host);
     Orlumi::Services::DevTools::Cache::DataCache::Configure(preferences.get(), &harness.Clock());
     Analytics::AnalyticsCenter::RegisterProvider(
-        [this] { return std::make_unique<RecordingAnalyticsProvider>(events); });
+        [events = events] { return std::make_unique<RecordingAnalyticsProvider>(events); });
     Ads::AdsCenter::RegisterProvider([this] { return std::make_unique<ScriptedAdsProvider>(ads); });
 
     content =
@@ -101,7 +79,7 @@ class RootRig : public ::testing::Test {
     Orlumi::Services::DevTools::Cache::DataCache::Configure(nullptr, nullptr);
     Orlumi::Tools::ServicesHost::Set(nullptr);
     preferences.reset();
-    std::filesystem::remove_all(folder);
+    temp.reset();
   }
 
   // The first scene as the game builds it: the root, then whatever `more` adds.
@@ -172,7 +150,7 @@ class RootRig : public ::testing::Test {
 
   std::vector<SentEvent> EventsNamed(const std::string& key) const {
     std::vector<SentEvent> found;
-    for (const auto& e : events) {
+    for (const auto& e : *events) {
       if (e.key == key) found.push_back(e);
     }
     return found;
@@ -181,11 +159,12 @@ class RootRig : public ::testing::Test {
   harness::HeadlessHarness harness;
   fakes::FakeServicesHost host;
   fakes::FakeReachability reachability;
+  std::unique_ptr<harness::TempFolder> temp;
   std::filesystem::path folder;
   std::unique_ptr<Vantor::Desktop::SqlitePreferenceStore> preferences;
   Vantor::GameContent content;
   Vantor::ApplicationServices services;
-  std::vector<SentEvent> events;
+  std::shared_ptr<std::vector<SentEvent>> events = std::make_shared<std::vector<SentEvent>>();
   ScriptedAdsProvider::Script ads;
 
  private:

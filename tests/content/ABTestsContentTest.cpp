@@ -4,7 +4,8 @@
 
 #include "content/ABTestsContent.h"
 #include "content/ContentError.h"
-#include "engine/i18n/LogCapture.h"
+#include "harness/LogCapture.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -38,7 +39,7 @@ TEST(ABTestsContentTest, GroupIndexPastTheListIsLoggedAndTheTestsStillRun) {
       {"ABTestName": "Unset", "groups": [{"groupName": "A", "probability": 1}],
        "forceGroupToOldUser": true, "indexOldUserGroup": 0},
       {"ABTestName": "Fine", "groups": [{"groupName": "A", "probability": 1}]}]})";
-  LogCapture log;
+  harness::LogCapture log;
   const ABTestsContent content = ABTestsContent::LoadFromFile(root);
   ASSERT_EQ(content.tests.size(), 4u);
   EXPECT_EQ(content.tests[0].indexOldUserGroup, 3);
@@ -66,7 +67,8 @@ struct BrokenTests {
 class BrokenABTestsTest : public ::testing::TestWithParam<BrokenTests> {};
 
 TEST_P(BrokenABTestsTest, RefusesNamingTheField) {
-  const fs::path root = fs::temp_directory_path() / (std::string("casefile-abtests-") + GetParam().name);
+  const harness::TempFolder temp("casefile-abtests");
+  const fs::path& root = temp.Path();
   fs::create_directories(root / "config");
   std::ofstream(root / ABTestsContent::kFile) << GetParam().text;
   try {
@@ -76,7 +78,6 @@ TEST_P(BrokenABTestsTest, RefusesNamingTheField) {
     EXPECT_EQ(error.File(), ABTestsContent::kFile);
     EXPECT_EQ(error.Field(), GetParam().field) << error.what();
   }
-  fs::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 
@@ -15,13 +14,8 @@ namespace Vantor {
 class ContentFolder {
  public:
   ContentFolder() {
-    m_root = std::filesystem::temp_directory_path() /
-             ("casefile-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(m_root);
     std::filesystem::copy(CASEFILE_ASSETS_DIR, m_root, std::filesystem::copy_options::recursive);
   }
-  ~ContentFolder() { std::filesystem::remove_all(m_root); }
   ContentFolder(const ContentFolder&) = delete;
   ContentFolder& operator=(const ContentFolder&) = delete;
 
@@ -53,7 +47,8 @@ class ContentFolder {
   }
 
  private:
-  std::filesystem::path m_root;
+  harness::TempFolder m_temp{"casefile-content"};
+  std::filesystem::path m_root = m_temp.Path() / "assets";
 };
 
 }  // namespace Vantor

@@ -13,6 +13,7 @@
 #include "minigames/puzzle/PuzzleTuning.h"
 #include "minigames/reveal_brush/RevealBrushTuning.h"
 #include "minigames/scan/ScanTuning.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {

@@ -7,6 +7,7 @@
 #include "data/Wallet.h"
 #include "fakes/InMemoryPreferenceStore.h"
 #include "fakes/TestClock.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -48,13 +49,8 @@ GameAssets TestAssets() {
 class GameDatasTest : public ::testing::Test {
  protected:
   GameDatasTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_folder = fs::temp_directory_path() / (std::string("casefile-datas-") + info->name());
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
     m_assets.audioMixer = &m_mixer;
   }
-  ~GameDatasTest() override { fs::remove_all(m_folder); }
 
   std::unique_ptr<GameDatas> Load() {
     auto datas = std::make_unique<GameDatas>(m_assets, m_store, m_folder, m_clock);
@@ -62,7 +58,8 @@ class GameDatasTest : public ::testing::Test {
     return datas;
   }
 
-  fs::path m_folder;
+  harness::TempFolder m_temp{"casefile-datas"};
+  fs::path m_folder = m_temp.Path();
   GameAssets m_assets = TestAssets();
   RecordingMixer m_mixer;
   fakes::InMemoryPreferenceStore m_store;

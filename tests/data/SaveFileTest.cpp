@@ -7,6 +7,7 @@
 #include "data/SaveFileFormat.h"
 #include "data/SavedDatas.h"
 #include "data/UnreadableSaveFileError.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -19,16 +20,9 @@ std::string Bytes(std::initializer_list<int> values) {
   return out;
 }
 
-class TempFolder {
+// A save folder of the test's own.
+class SaveFolder {
  public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_path = fs::temp_directory_path() /
-             (std::string("casefile-save-") + info->test_suite_name() + "-" + info->name());
-    fs::remove_all(m_path);
-    fs::create_directories(m_path);
-  }
-  ~TempFolder() { fs::remove_all(m_path); }
   const fs::path& Path() const { return m_path; }
   fs::path File() const { return SavedDatas::path(m_path); }
 
@@ -47,7 +41,8 @@ class TempFolder {
   }
 
  private:
-  fs::path m_path;
+  harness::TempFolder m_temp{"casefile-save"};
+  fs::path m_path = m_temp.Path();
 };
 
 TEST(SaveFileTest, FreshFileStartsWithTheRemotingHeaderAndTheRecordInDeclarationOrder) {
@@ -81,7 +76,7 @@ TEST(SaveFileTest, FreshFileStartsWithTheRemotingHeaderAndTheRecordInDeclaration
 }
 
 TEST(SaveFileTest, RecordRoundTripsThroughTheFile) {
-  TempFolder folder;
+  SaveFolder folder;
   SavedDatas record;
   record.lastApplicationLaunchTime = 4000000000u;
   record.dayCount = 12;
@@ -104,7 +99,7 @@ TEST(SaveFileTest, RecordRoundTripsThroughTheFile) {
 }
 
 TEST(SaveFileTest, OlderFileGainsNewMembersAndPadsToTheContent) {
-  TempFolder folder;
+  SaveFolder folder;
   // Written before the content gained two famous cases and before "diamonds"
   // and the mission flags existed; the extra member comes from a newer build.
   const std::string json =
@@ -146,7 +141,7 @@ struct BadSave {
 class CorruptSaveTest : public ::testing::TestWithParam<BadSave> {};
 
 TEST_P(CorruptSaveTest, IsMovedAsideAndAFreshRecordIsUsed) {
-  TempFolder folder;
+  SaveFolder folder;
   folder.WriteFile(GetParam().bytes);
   // 2024-03-05 06:07:08 UTC
   const SavedDatas loaded = SavedDatas::LoadDatas(folder.File(), 1, 1, 1, 1709618828u);
@@ -190,7 +185,7 @@ TEST(SaveFileTest, NullListIsRecreatedAndEveryOtherMemberKept) {
                          "dailyMissionCompleteds"};
   for (const char* list : lists) {
     SCOPED_TRACE(list);
-    TempFolder folder;
+    SaveFolder folder;
     folder.WriteFile(SaveFileFormat::Encode(std::string(R"({"coins":777,")") + list +
                                             R"(":null,"dayCount":4,"todaySecretCaseDone":true})"));
     const SavedDatas loaded = SavedDatas::LoadDatas(folder.File(), 2, 1, 1, 0);
@@ -207,7 +202,7 @@ TEST(SaveFileTest, NullListIsRecreatedAndEveryOtherMemberKept) {
 }
 
 TEST(SaveFileTest, UnreadableFileIsAnErrorNamingItAndStaysAsItIs) {
-  TempFolder folder;
+  SaveFolder folder;
   // A folder in place of the file cannot be read by anyone, root included.
   fs::create_directories(folder.File() / "kept");
   EXPECT_THROW(SavedDatas::LoadDatas(folder.File(), 0, 0, 0, 0), UnreadableSaveFileError);
@@ -234,7 +229,7 @@ TEST(SaveFileTest, UnreadableFileIsAnErrorNamingItAndStaysAsItIs) {
 }
 
 TEST(SaveFileTest, TwoCorruptFilesInOneSecondKeepBoth) {
-  TempFolder folder;
+  SaveFolder folder;
   folder.WriteFile("first");
   SavedDatas::LoadDatas(folder.File(), 0, 0, 0, 0);
   folder.WriteFile("second");
@@ -244,7 +239,7 @@ TEST(SaveFileTest, TwoCorruptFilesInOneSecondKeepBoth) {
 }
 
 TEST(SaveFileTest, NoFileGivesAFreshRecordAndWritesNothing) {
-  TempFolder folder;
+  SaveFolder folder;
   const SavedDatas loaded = SavedDatas::LoadDatas(folder.File(), 2, 0, 0, 0);
   EXPECT_EQ(loaded.diamonds, 1u);
   EXPECT_EQ(loaded.famousLevelDatas.size(), 2u);
@@ -252,7 +247,7 @@ TEST(SaveFileTest, NoFileGivesAFreshRecordAndWritesNothing) {
 }
 
 TEST(SaveFileTest, FailedWriteKeepsTheOldFile) {
-  TempFolder folder;
+  SaveFolder folder;
   SavedDatas record;
   record.coins = 10;
   ASSERT_TRUE(SavedDatas::SaveDatas(record, folder.File()));

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "TempFolder.h"
+#include "harness/TempFolder.h"
 #include "desktop/DesktopHaptics.h"
 #include "engine/core/Log.h"
 
@@ -27,7 +27,7 @@ std::string LogOfPulsesAt(engine::Log::Level level, const std::filesystem::path&
 
 // A desk shows where a phone would buzz, but only to whoever asks for debug lines.
 TEST(DesktopHapticsTest, LogsEachPulseWithItsStrengthAtDebugLevel) {
-  desktoptest::TempFolder folder;
+  harness::TempFolder folder;
   ASSERT_EQ(engine::Log::ParseLevel("debug"), engine::Log::Level::Debug);
 
   const std::string debug = LogOfPulsesAt(engine::Log::Level::Debug, folder.Path() / "debug.log");

@@ -42,7 +42,9 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
                             "--log-level",
                             "warning",
                             "--ads-fill",
-                            "0.25"});
+                            "0.25",
+                            "--raster-cache-mb",
+                            "0"});
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp/a"));
   EXPECT_TRUE(o.headless);
@@ -61,6 +63,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.window, engine::IVec2(720, 1280));
   EXPECT_EQ(o.logLevel, engine::Log::Level::Warning);
   EXPECT_DOUBLE_EQ(*o.adsFill, 0.25);
+  EXPECT_EQ(o.rasterCacheMegabytes, 0u);
   EXPECT_FALSE(o.help);
   EXPECT_EQ(ParseArgs({"--log-level", "debug"}).logLevel, engine::Log::Level::Debug);
 }
@@ -70,6 +73,7 @@ TEST(LaunchOptionsTest, DefaultsAndHelp) {
   EXPECT_EQ(o.window, engine::IVec2(540, 960));
   EXPECT_EQ(o.logLevel, engine::Log::Level::Info);
   EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.rasterCacheMegabytes, 32u);
   EXPECT_TRUE(ParseArgs({"--help"}).help);
   EXPECT_NE(LaunchOptions::Usage().find("--ads-fill RATE"), std::string::npos);
 }
@@ -101,6 +105,8 @@ TEST(LaunchOptionsTest, RefusesUnknownFlagsAndBadValues) {
       {"--log-level", "verbose"},
       {"--ads-fill", "1.5"},
       {"--ads-fill", "-0.1"},
+      {"--raster-cache-mb", "-1"},
+      {"--raster-cache-mb", "5000"},
       {"--time-offset", "1.5"},
       {"--time-offset", "99999999999999999999"},
       {"--data-dir", ""},

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "desktop/SqlitePreferenceStore.h"
-#include "desktop/TempFolder.h"
 #include "engine/core/Log.h"
 #include "fakes/TestClock.h"
+#include "harness/TempFolder.h"
 #include "platform/IClock.h"
 
 using Vantor::Desktop::SqlitePreferenceStore;
@@ -71,26 +71,28 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
   }
   std::filesystem::path DbPath() const { return m_folder.Path() / "prefs.db"; }
 
-  desktoptest::TempFolder m_folder;
+  harness::TempFolder m_folder;
   fakes::TestClock m_clock{kChristmasWeekMs};
 };
 
 }  // namespace
 
 TEST_F(SqlitePreferenceStoreTest, ReopenKeepsSavedValuesUnderOddKeysWithSqliteStorageClasses) {
+  // Built by appending: GCC 12 at -O3 reports a false -Wrestrict for "v" + std::string.
+  const auto Value = [](std::size_t i) { return std::string("v").append(std::to_string(i)).append("'\""); };
   const std::vector<std::string> keys = {"plain",   "it's \"quoted\"", "'); DROP TABLE prefs; --",
                                          "",        "ünïcødé ключ 🔍",  std::string("nul\0byte", 8),
                                          "%_wild*?"};
   {
     auto store = Open();
-    for (std::size_t i = 0; i < keys.size(); ++i) store->SetString(keys[i], "v" + std::to_string(i) + "'\"");
+    for (std::size_t i = 0; i < keys.size(); ++i) store->SetString(keys[i], Value(i));
     store->SetInt("coins", -2147483647 - 1);
     store->SetFloat("volume", 0.1f);
     store->Save();
   }
   auto store = Open();
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    EXPECT_EQ(store->GetString(keys[i], "missing"), "v" + std::to_string(i) + "'\"") << i;
+    EXPECT_EQ(store->GetString(keys[i], "missing"), Value(i)) << i;
   }
   EXPECT_EQ(store->GetInt("coins"), -2147483647 - 1);
   EXPECT_EQ(store->GetFloat("volume"), 0.1f);
@@ -112,7 +114,7 @@ TEST_F(SqlitePreferenceStoreTest, ReadsSeeUnsavedWritesButTheFileHoldsOnlyTheLas
   EXPECT_FALSE(store->HasKey("lang"));
 
   // A crash now: the file on disk is what a restart would find.
-  desktoptest::TempFolder crashed;
+  harness::TempFolder crashed;
   std::filesystem::copy_file(DbPath(), crashed.Path() / "prefs.db");
   {
     SqlitePreferenceStore afterCrash(crashed.Path(), m_clock);
@@ -200,10 +202,10 @@ TEST_F(SqlitePreferenceStoreTest, CorruptFileIsMovedAsideAndANewStoreIsMade) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    desktoptest::TempFolder folder;
+    harness::TempFolder folder;
     const auto db = folder.Path() / "prefs.db";
     WriteFile(db, c.bytes);
-    desktoptest::TempFolder logs;
+    harness::TempFolder logs;
     LogCapture log(logs.Path() / "casefile.log");
     SqlitePreferenceStore store(folder.Path(), m_clock);
 

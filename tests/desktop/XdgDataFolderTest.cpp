@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/TempFolder.h"
+#include "harness/TempFolder.h"
 #include "desktop/XdgDataFolder.h"
 
 using Vantor::Desktop::XdgDataFolder;
@@ -49,7 +49,7 @@ void ExpectUnusable(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(XdgDataFolder, DefaultFollowsXdgDataHomeThenHome) {
-  desktoptest::TempFolder temp;
+  harness::TempFolder temp;
   ScopedEnv home("HOME", (temp.Path() / "home").c_str());
   {
     ScopedEnv xdg("XDG_DATA_HOME", (temp.Path() / "xdg").c_str());
@@ -65,7 +65,7 @@ TEST(XdgDataFolder, DefaultFollowsXdgDataHomeThenHome) {
 }
 
 TEST(XdgDataFolder, CreatesMissingFoldersAndLeavesNoProbeBehind) {
-  desktoptest::TempFolder temp;
+  harness::TempFolder temp;
   {
     ScopedEnv xdg("XDG_DATA_HOME", (temp.Path() / "deep" / "share").c_str());
     XdgDataFolder folder;
@@ -79,7 +79,7 @@ TEST(XdgDataFolder, CreatesMissingFoldersAndLeavesNoProbeBehind) {
 }
 
 TEST(XdgDataFolder, UnusableFoldersAreRefusedByName) {
-  desktoptest::TempFolder temp;
+  harness::TempFolder temp;
   const auto file = temp.Path() / "save-is-a-file";
   std::ofstream(file) << "x";
   ExpectUnusable(file);

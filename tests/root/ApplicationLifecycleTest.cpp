@@ -3,6 +3,7 @@
 #include "fakes/InMemoryPreferenceStore.h"
 #include "fakes/TestClock.h"
 #include "root/ApplicationLifecycle.h"
+#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -17,10 +18,6 @@ constexpr std::uint32_t kJan1st2025Noon = 1735732800u;
 class ApplicationLifecycleTest : public ::testing::Test {
  protected:
   ApplicationLifecycleTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_folder = fs::temp_directory_path() / (std::string("casefile-lifecycle-") + info->name());
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
     MissionInfo mission;
     mission.value = 1;
     m_assets.dailyMissions.push_back({{mission, mission, mission}});
@@ -30,9 +27,8 @@ class ApplicationLifecycleTest : public ::testing::Test {
     m_subscriptions.push_back(m_onUTCTimeUpdated.Subscribe([this] { ++m_timeUpdates; }));
     m_lifecycle = std::make_unique<ApplicationLifecycle>(*m_datas, m_onDayChange, m_onUTCTimeUpdated);
   }
-  ~ApplicationLifecycleTest() override { fs::remove_all(m_folder); }
-
-  fs::path m_folder;
+  harness::TempFolder m_temp{"casefile-lifecycle"};
+  fs::path m_folder = m_temp.Path();
   GameAssets m_assets;
   fakes::InMemoryPreferenceStore m_store;
   fakes::TestClock m_clock{0};

@@ -8,11 +8,11 @@
 #include "app/RootRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/KeyCode.h"
-#include "engine/i18n/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "harness/LogCapture.h"
 #include "services/ads/AdsCenter.h"
 #include "ui/AClosablePopup.h"
 #include "ui/AUITopCanvas.h"
@@ -87,7 +87,7 @@ class UIManagerTest : public apptest::RootRig {
     });
     harness.Scenes().LoadScene("PanelScene");
     Frames(1);
-    events.clear();
+    events->clear();
   }
 
   void TearDown() override {
@@ -233,7 +233,7 @@ TEST_F(UIManagerTest, UnregisteredClassesRaiseTheManagersErrorText) {
 
 TEST_F(UIManagerTest, ClosingTheRootPanelByHandOnlyWarns) {
   ui->OpenPanel<HomePanel>();
-  LogCapture log;
+  harness::LogCapture log;
   ui->ClosePanel<HomePanel>();
   EXPECT_EQ(log.Count("MainSceneUIManager - You attempting to close manually the root panel"), 1);
   EXPECT_TRUE(home->IsShown());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/Event.h"
@@ -10,14 +10,16 @@ using Vantor::Utils::Event;
 
 TEST(Event, HandlersRunInSubscriptionOrderAndStopWhenTheSubscriptionDies) {
   Event<int> event;
-  std::vector<std::string> calls;
-  auto a = event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  std::optional<Event<int>::Subscription> b =
-      event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
-  event.Invoke(1);
-  b.reset();
+  // Which handler saw which value. Pairs rather than "a1" strings: GCC 12 at
+  // -O3 reports a false -Wrestrict inside std::string's operator+.
+  std::vector<std::pair<char, int>> calls;
+  auto a = event.Subscribe([&](int v) { calls.emplace_back('a', v); });
+  {
+    auto b = event.Subscribe([&](int v) { calls.emplace_back('b', v); });
+    event.Invoke(1);
+  }
   event.Invoke(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2"}));
+  EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'a', 1}, {'b', 1}, {'a', 2}}));
 }
 
 TEST(Event, SubscribingAndUnsubscribingDuringDispatch) {

@@ -36,8 +36,10 @@ void SimulatedSocialSdk::LogAppEvent(const std::string& name, std::optional<floa
   Json arguments = {{"name", name}};
   if (valueToSum) arguments["valueToSum"] = *valueToSum;
   Json named = Json::object();
-  for (const auto& [key, value] : parameters) {
-    std::visit([&named, &key](const auto& v) { named[key] = v; }, value);
+  // No structured binding here: clang 14 cannot capture one in a lambda.
+  for (const auto& parameter : parameters) {
+    const auto& key = parameter.first;
+    std::visit([&named, &key](const auto& v) { named[key] = v; }, parameter.second);
   }
   arguments["parameters"] = named;
   m_log.Append("LogAppEvent", arguments);

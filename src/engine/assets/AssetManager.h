@@ -35,6 +35,9 @@ class AssetManager {
   const std::filesystem::path& AssetsDir() const { return m_assetsDir; }
   const std::filesystem::path& DataDir() const { return m_dataDir; }
   const RasterCache& Cache() const { return m_cache; }
+  // Disk room for rasterised pictures (RasterCache::kDefaultBudgetBytes unless
+  // set); 0 keeps none between runs.
+  void SetCacheBudgetBytes(std::uint64_t bytes) { m_cache.SetBudgetBytes(bytes); }
 
   // Needed before the first sprite (textures live in a renderer).
   void SetRenderer(Renderer2D* renderer);

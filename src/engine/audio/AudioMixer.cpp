@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
+// A device plays a little behind the mixer's clock (its buffers); a one-shot
+// is given that long past its length before the clock calls it finished, so
+// the clock never cuts off the end of a sound.
+constexpr std::chrono::milliseconds kDeviceLatency{100};
 
 std::size_t Index(AudioGroup group) { return static_cast<std::size_t>(group); }
 
@@ -129,11 +133,12 @@ AudioMixer::VoiceId AudioMixer::Play(AudioClip& clip, AudioGroup group, float vo
     std::erase_if(m_voices, [&](const Voice& v) { return v.channel == voice.channel; });
     ApplyVolume(voice);
     if (m_paused) Mix_Pause(voice.channel);
-  } else {
-    const auto length = std::chrono::duration<double>(clip.DurationSeconds());
-    voice.endsAt = m_now() + std::chrono::duration_cast<Clock::duration>(length);
-    voice.pausedLeft = std::chrono::duration_cast<Clock::duration>(length);
   }
+  const auto length = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(clip.DurationSeconds()) +
+      (m_deviceOpen ? kDeviceLatency : std::chrono::milliseconds::zero()));
+  voice.endsAt = m_now() + length;
+  voice.pausedLeft = length;
   m_voices.push_back(voice);
   return voice.id;
 }
@@ -165,10 +170,7 @@ void AudioMixer::SetVoiceVolume(VoiceId id, float volume) {
 void AudioMixer::Pause() {
   if (m_paused) return;
   m_paused = true;
-  if (m_deviceOpen) {
-    Mix_Pause(-1);
-    return;
-  }
+  if (m_deviceOpen) Mix_Pause(-1);
   const auto now = m_now();
   for (Voice& voice : m_voices) voice.pausedLeft = std::max(Clock::duration::zero(), voice.endsAt - now);
 }
@@ -176,10 +178,7 @@ void AudioMixer::Pause() {
 void AudioMixer::Resume() {
   if (!m_paused) return;
   m_paused = false;
-  if (m_deviceOpen) {
-    Mix_Resume(-1);
-    return;
-  }
+  if (m_deviceOpen) Mix_Resume(-1);
   const auto now = m_now();
   for (Voice& voice : m_voices) voice.endsAt = now + voice.pausedLeft;
 }
@@ -194,9 +193,13 @@ const AudioMixer::Voice* AudioMixer::FindVoice(VoiceId id) const {
 }
 
 bool AudioMixer::VoiceAlive(const Voice& voice) const {
-  if (m_deviceOpen) return voice.channel >= 0 && Mix_Playing(voice.channel) != 0;
+  if (m_deviceOpen && (voice.channel < 0 || Mix_Playing(voice.channel) == 0)) return false;
+  return TimeLeft(voice);
+}
+
+bool AudioMixer::TimeLeft(const Voice& voice) const {
   if (voice.loop) return true;
-  // A paused silent one-shot keeps its remaining time.
+  // A paused one-shot keeps its remaining time.
   return m_paused ? voice.pausedLeft > Clock::duration::zero() : m_now() < voice.endsAt;
 }
 
@@ -211,7 +214,12 @@ void AudioMixer::ApplyAllVolumes() const {
 }
 
 void AudioMixer::ForgetFinishedVoices() {
-  std::erase_if(m_voices, [&](const Voice& v) { return !VoiceAlive(v); });
+  std::erase_if(m_voices, [&](const Voice& v) {
+    if (VoiceAlive(v)) return false;
+    // Out of time on the clock but still sounding: its channel is needed back.
+    if (m_deviceOpen && v.channel >= 0 && Mix_Playing(v.channel) != 0) Mix_HaltChannel(v.channel);
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ namespace engine {
 //
 // Without any audio device the mixer still keeps its volumes and tells
 // which sounds "play" (one-shots for their length, loops until stopped), so
-// the game behaves the same on a silent machine.
+// the game behaves the same on a silent machine. With a device, a one-shot
+// also ends when its length has passed on the mixer's clock, so tests can
+// run sounds to their end by moving that clock instead of waiting.
 //
 // The first mixer alive is AudioMixer::Instance(), the one audio sources use.
 class AudioMixer : public ISystem, public Vantor::Utils::Singleton<AudioMixer> {
@@ -74,7 +76,8 @@ class AudioMixer : public ISystem, public Vantor::Utils::Singleton<AudioMixer> {
   void Resume();
   void OnApplicationPause(bool paused) override { paused ? Pause() : Resume(); }
 
-  // For tests that cannot wait for a silent one-shot to end.
+  // The clock one-shots are timed by (steady_clock unless set); tests move
+  // their own instead of waiting for a sound to end.
   void SetClockForTests(std::function<Clock::time_point()> now) { m_now = std::move(now); }
 
  private:
@@ -83,14 +86,16 @@ class AudioMixer : public ISystem, public Vantor::Utils::Singleton<AudioMixer> {
     AudioGroup group = AudioGroup::Sfx;
     float volume = 1;
     bool loop = false;
-    int channel = -1;          // with a device
-    Clock::time_point endsAt;  // without one
+    int channel = -1;  // with a device
+    // On the mixer's clock, with or without a device; loops never end.
+    Clock::time_point endsAt;
     Clock::duration pausedLeft{};
   };
 
   Voice* FindVoice(VoiceId id);
   const Voice* FindVoice(VoiceId id) const;
   bool VoiceAlive(const Voice& voice) const;
+  bool TimeLeft(const Voice& voice) const;
   void ApplyVolume(const Voice& voice) const;
   void ApplyAllVolumes() const;
   void ForgetFinishedVoices();

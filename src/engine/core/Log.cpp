@@ -33,7 +33,9 @@ std::shared_ptr<spdlog::logger> MakeLogger(std::vector<spdlog::sink_ptr> sinks) 
   auto logger = std::make_shared<spdlog::logger>("casefile", sinks.begin(), sinks.end());
   logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
   logger->set_level(ToSpdlog(g_level));
-  logger->flush_on(spdlog::level::warn);
+  // Every line reaches the file at once: a run that is killed or crashes
+  // leaves the same lines in logs/casefile.log as it showed on stderr.
+  logger->flush_on(spdlog::level::trace);
   return logger;
 }
 

@@ -33,6 +33,19 @@ class GlyphRunCache {
   using Key = std::tuple<std::uint32_t, int, bool, std::string>;
   // Looks a run up without copying its text (the frame asks for every label each frame).
   using KeyView = std::tuple<std::uint32_t, int, bool, std::string_view>;
+  // Compares keys and views as views: clang 14 cannot compare a tuple holding a
+  // string with one holding a string_view directly.
+  struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& key) {
+      return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
+    static const KeyView& View(const KeyView& key) { return key; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
   struct Entry {
     std::shared_ptr<Texture> texture;
     std::list<Key>::iterator age;
@@ -40,7 +53,7 @@ class GlyphRunCache {
 
   size_t m_capacity;
   Renderer2D* m_renderer = nullptr;
-  std::map<Key, Entry, std::less<>> m_entries;
+  std::map<Key, Entry, KeyLess> m_entries;
   std::list<Key> m_ages;  // most recent first
 };
 

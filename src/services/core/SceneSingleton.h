@@ -98,8 +98,9 @@ class SceneSingleton : public platform::IHostObjectListener {
     auto created = std::make_unique<T>();
     T* raw = created.get();
     if (auto* host = ServicesHost::Get()) {
+      // Appended rather than "~" + name: GCC 12 at -O3 reports a false -Wrestrict there.
       static_cast<SceneSingleton*>(raw)->m_object =
-          host->CreatePersistentObject("~" + T::FullTypeName(), false, raw);
+          host->CreatePersistentObject(std::string("~").append(T::FullTypeName()), false, raw);
     }
     state.owned = std::move(created);
     state.instance = raw;

@@ -12,6 +12,7 @@
 #include "desktop/analytics/SimulatedGameStatsSdk.h"
 #include "desktop/analytics/SimulatedSocialSdk.h"
 #include "fakes/TestClock.h"
+#include "harness/TempFolder.h"
 
 using Vantor::Desktop::JsonLineLog;
 using Vantor::Desktop::SimulatedAttributionSdk;
@@ -23,14 +24,6 @@ namespace {
 
 class SimulatedSdksTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("casefile-sdk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
   std::vector<Json> Lines(const std::string& file) const {
     std::ifstream in(dir / "analytics" / file);
     std::vector<Json> lines;
@@ -38,7 +31,8 @@ class SimulatedSdksTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path dir;
+  harness::TempFolder temp{"casefile-sdk"};
+  std::filesystem::path dir = temp.Path();
   fakes::TestClock clock{1'700'000'000'000};
 };
 

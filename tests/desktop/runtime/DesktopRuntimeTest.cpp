@@ -13,7 +13,7 @@
 #include "desktop/EngineServicesHost.h"
 #include "desktop/RuntimeStartError.h"
 #include "desktop/SqlitePreferenceStore.h"
-#include "desktop/TempFolder.h"
+#include "harness/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
@@ -75,7 +75,7 @@ class DesktopRuntimeTest : public ::testing::Test {
     return lines;
   }
 
-  desktoptest::TempFolder data;
+  harness::TempFolder data;
 };
 
 TEST_F(DesktopRuntimeTest, RunsItsFrameLimitAndKeepsItsFilesInTheDataFolder) {
@@ -95,7 +95,7 @@ TEST_F(DesktopRuntimeTest, RunsItsFrameLimitAndKeepsItsFilesInTheDataFolder) {
 }
 
 TEST_F(DesktopRuntimeTest, CanvasesDrawWithTheBundledFontAndScreenshotsLandAsPng) {
-  desktoptest::TempFolder shots;
+  harness::TempFolder shots;
   LaunchOptions options = Options();
   options.window = {270, 480};
   options.screenshotDir = shots.Path() / "screens";

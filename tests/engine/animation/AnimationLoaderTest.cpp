@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/animation/AnimationLoader.h"
 #include "engine/core/ContentError.h"
+#include "harness/TempFolder.h"
 
 using engine::AnimationLoader;
 using engine::AnimationProperty;
@@ -16,19 +16,13 @@ namespace {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "casefile-anim-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-  }
-  ~TempDir() { std::filesystem::remove_all(m_path); }
   std::filesystem::path Write(const std::string& name, const std::string& text) const {
-    std::ofstream(m_path / name) << text;
-    return m_path / name;
+    std::ofstream(m_folder.Path() / name) << text;
+    return m_folder.Path() / name;
   }
 
  private:
-  std::filesystem::path m_path;
+  harness::TempFolder m_folder{"casefile-anim"};
 };
 
 constexpr const char* kDrawerClip = R"({

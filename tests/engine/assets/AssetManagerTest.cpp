@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/core/ContentError.h"
 #include "engine/render/Renderer2D.h"
+#include "harness/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -23,22 +23,18 @@ bool Near(Color a, Color b) {
 class AssetManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_root = fs::temp_directory_path() / ("asset-manager-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_root);
     fs::create_directories(m_root / "assets");
     for (const char* name : {"stripes.svg", "badge.svg"}) {
       fs::copy_file(fs::path(CASEFILE_SOURCE_DIR) / "tests/fixtures/art" / name, m_root / "assets" / name);
     }
   }
-  void TearDown() override { fs::remove_all(m_root); }
-
   AssetManager NewStart() { return AssetManager(m_root / "assets", m_root / "data"); }
   void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-  fs::path m_root;
+  harness::TempFolder m_temp{"casefile-assets"};
+  fs::path m_root = m_temp.Path();
 };
 
 TEST_F(AssetManagerTest, RasterisesSvgAtTheScreenScaleKeepingWorldSize) {
@@ -92,8 +88,8 @@ TEST_F(AssetManagerTest, CorruptCacheFileIsIgnoredAndRebuilt) {
   const Image original = NewStart().LoadImage("stripes.svg");
   for (const auto& entry : fs::directory_iterator(m_root / "data/cache")) {
     std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(200);
-    file.put('\x7f');  // one damaged pixel byte
+    file.seekp(static_cast<std::streamoff>(fs::file_size(entry.path()) * 2 / 3));
+    file.put('\x7f');  // one damaged byte among the pixels
   }
   AssetManager next = NewStart();
   const Image rebuilt = next.LoadImage("stripes.svg");

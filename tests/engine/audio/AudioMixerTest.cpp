@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/i18n/LogCapture.h"
+#include "harness/LogCapture.h"
+#include "harness/TempFolder.h"
 
 using engine::AudioGroup;
 using engine::AudioMixer;
@@ -16,16 +16,17 @@ namespace {
 
 const std::filesystem::path kAudioDir = std::filesystem::path(CASEFILE_ASSETS_DIR) / "audio";
 
-// Polls until `done` or two seconds pass; the dummy device plays in real time.
-template <typename Pred>
-bool Eventually(Pred done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (std::chrono::steady_clock::now() < until) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// The mixer's time, moved by the test alone.
+class MixerClock {
+ public:
+  explicit MixerClock(AudioMixer& mixer) {
+    mixer.SetClockForTests([this] { return m_now; });
   }
-  return done();
-}
+  void Advance(std::chrono::milliseconds by) { m_now += by; }
+
+ private:
+  AudioMixer::Clock::time_point m_now{};
+};
 
 // Points SDL at a driver that does not exist, so no device can open.
 class NoSoundDevice {
@@ -89,6 +90,7 @@ TEST(AudioMixer, GroupVolumeIsMasterTimesGroup) {
 
 TEST(AudioMixer, OneShotEndsAndLoopKeepsPlayingOnTheDummyDevice) {
   AudioMixer mixer;
+  MixerClock clock(mixer);
   ASSERT_TRUE(mixer.Open(true));
   auto& click = mixer.Clip(kAudioDir / "click.wav");
   EXPECT_EQ(&click, &mixer.Clip(kAudioDir / "." / "click.wav"));
@@ -99,10 +101,11 @@ TEST(AudioMixer, OneShotEndsAndLoopKeepsPlayingOnTheDummyDevice) {
   EXPECT_TRUE(click.IsLoaded());
   EXPECT_NEAR(click.DurationSeconds(), 0.06, 0.005);
   EXPECT_TRUE(mixer.IsPlaying(shot));
-  EXPECT_TRUE(Eventually([&] { return !mixer.IsPlaying(shot); }));
+  clock.Advance(std::chrono::milliseconds(500));  // its length and the device's delay
+  EXPECT_FALSE(mixer.IsPlaying(shot));
 
   const auto loop = mixer.Play(click, AudioGroup::Sfx, 0.5f, true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(250));  // several clip lengths
+  clock.Advance(std::chrono::seconds(5));  // many clip lengths
   EXPECT_TRUE(mixer.IsPlaying(loop));
   EXPECT_FALSE(mixer.IsPlaying(shot));  // a finished voice stays finished when its channel is reused
   mixer.Stop(loop);
@@ -111,28 +114,27 @@ TEST(AudioMixer, OneShotEndsAndLoopKeepsPlayingOnTheDummyDevice) {
 
 TEST(AudioMixer, WithoutDeviceStateAndVolumesStillWork) {
   NoSoundDevice noDevice;
-  LogCapture log;
+  harness::LogCapture log;
   AudioMixer mixer;
   EXPECT_FALSE(mixer.Open(false));
   EXPECT_FALSE(mixer.Open(false));
   EXPECT_EQ(log.Count("runs silently"), 1);
   EXPECT_FALSE(mixer.HasDevice());
 
-  auto now = std::chrono::steady_clock::time_point{};
-  mixer.SetClockForTests([&] { return now; });
+  MixerClock clock(mixer);
   auto& music = mixer.Clip(kAudioDir / "music_loop.wav");
   const auto shot = mixer.Play(music, AudioGroup::Music, 1, false);
   const auto loop = mixer.Play(music, AudioGroup::Music, 1, true);
   EXPECT_NEAR(music.DurationSeconds(), 5.0, 0.01);
-  now += std::chrono::seconds(4);
+  clock.Advance(std::chrono::seconds(4));
   EXPECT_TRUE(mixer.IsPlaying(shot));
 
   // Time in the background does not count.
   mixer.Pause();
-  now += std::chrono::seconds(60);
+  clock.Advance(std::chrono::seconds(60));
   mixer.Resume();
   EXPECT_TRUE(mixer.IsPlaying(shot));
-  now += std::chrono::seconds(2);
+  clock.Advance(std::chrono::seconds(2));
   EXPECT_FALSE(mixer.IsPlaying(shot));
   EXPECT_TRUE(mixer.IsPlaying(loop));
   mixer.StopAll();
@@ -143,8 +145,8 @@ TEST(AudioMixer, WithoutDeviceStateAndVolumesStillWork) {
 }
 
 TEST(AudioMixer, UnreadableClipNamesItsFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "casefile-audio-bad";
-  std::filesystem::create_directories(dir);
+  const harness::TempFolder temp("casefile-audio");
+  const auto& dir = temp.Path();
   std::ofstream(dir / "broken.wav") << "RIFF but not really";
   AudioMixer mixer;
   ASSERT_TRUE(mixer.Open(true));
@@ -156,5 +158,4 @@ TEST(AudioMixer, UnreadableClipNamesItsFile) {
       EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
     }
   }
-  std::filesystem::remove_all(dir);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
@@ -14,9 +13,13 @@ const std::filesystem::path kAudioDir = std::filesystem::path(CASEFILE_ASSETS_DI
 
 class AudioSourceTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(m_mixer.Open(true)); }
+  void SetUp() override {
+    m_mixer.SetClockForTests([this] { return m_now; });
+    ASSERT_TRUE(m_mixer.Open(true));
+  }
 
   AudioMixer m_mixer;
+  AudioMixer::Clock::time_point m_now{};  // the mixer's time, moved by the test alone
   SceneManager m_scenes;
   Scene& m_scene = m_scenes.CreateScene("audio");
 };
@@ -51,9 +54,6 @@ TEST_F(AudioSourceTest, OneShotEndsOnItsOwn) {
   source.SetClip(kAudioDir / "click.wav");
   source.Play();
   EXPECT_TRUE(source.IsPlaying());
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (source.IsPlaying() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  m_now += std::chrono::seconds(1);
   EXPECT_FALSE(source.IsPlaying());
 }

@@ -3,8 +3,9 @@
 #include <fstream>
 #include <map>
 
-#include "LogCapture.h"
 #include "engine/i18n/Localization.h"
+#include "harness/LogCapture.h"
+#include "harness/TempFolder.h"
 
 using engine::Localization;
 using engine::NumberCulture;
@@ -23,14 +24,11 @@ Localization::EnvLookup Env(std::map<std::string, std::string> values) {
 class TempTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::temp_directory_path() /
-            ("casefile-i18n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(m_dir);
     Write("en.json", R"({"hello": "Hello", "only_en": "English only"})");
   }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
   void Write(const std::string& name, const std::string& content) { std::ofstream(m_dir / name) << content; }
-  std::filesystem::path m_dir;
+  harness::TempFolder m_temp{"casefile-i18n"};
+  std::filesystem::path m_dir = m_temp.Path();
 };
 
 }  // namespace
@@ -73,7 +71,7 @@ TEST(Localization, NamedParameters) {
 
 TEST_F(TempTables, MissingTermIsEmptyAndWarnsOncePerTerm) {
   Localization loc(m_dir, "en", NumberCulture::ForLanguage("en"));
-  LogCapture log;
+  harness::LogCapture log;
   EXPECT_EQ(loc.Get("nope"), "");
   EXPECT_EQ(loc.Get("nope"), "");
   EXPECT_EQ(loc.Get("other", {{"A", "1"}}), "");
@@ -138,15 +136,14 @@ TEST_F(TempTables, BrokenTableNamesFileAndKey) {
 }
 
 TEST(Localization, MissingEnglishTableFailsWithItsPath) {
-  const auto dir = std::filesystem::temp_directory_path() / "casefile-i18n-empty";
-  std::filesystem::create_directories(dir);
+  const harness::TempFolder temp("casefile-i18n-empty");
+  const auto& dir = temp.Path();
   try {
     Localization loc(dir, "fr", NumberCulture::ForLanguage("en"));
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find((dir / "en.json").string()), std::string::npos);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Localization, LanguageChoice) {

@@ -8,6 +8,7 @@
 #include "engine/input/InputJournalFormat.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplayer.h"
+#include "harness/TempFolder.h"
 
 using engine::InputEvent;
 using engine::KeyCode;
@@ -16,14 +17,9 @@ namespace {
 
 class JournalFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_path = std::filesystem::temp_directory_path() /
-             ("casefile-journal-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
-  }
-  void TearDown() override { std::filesystem::remove(m_path); }
   void Write(const std::string& content) { std::ofstream(m_path) << content; }
-  std::filesystem::path m_path;
+  harness::TempFolder m_temp{"casefile-journal"};
+  std::filesystem::path m_path = m_temp.Path() / "journal.txt";
 };
 
 using FrameEvents = std::map<std::uint64_t, std::vector<InputEvent>>;

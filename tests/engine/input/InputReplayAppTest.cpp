@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplayer.h"
+#include "harness/TempFolder.h"
 
 using namespace engine;
 
@@ -62,7 +63,8 @@ std::vector<FrameState> RunHeadless(IInputJournal& journal,
 }  // namespace
 
 TEST(InputReplay, AReplayedRunSeesTheSameInputEveryFrame) {
-  const auto file = std::filesystem::temp_directory_path() / "casefile-replay-app.txt";
+  const harness::TempFolder temp("casefile-replay");
+  const auto file = temp.Path() / "journal.txt";
   const std::map<int, std::vector<InputEvent>> script = {
       {3, {InputEvent::PointerDown(-1, {200.5f, 300.25f})}},
       {4, {InputEvent::PointerMove(-1, {210.0f, 280.0f}), InputEvent::KeyDown(KeyCode::Right)}},
@@ -82,5 +84,4 @@ TEST(InputReplay, AReplayedRunSeesTheSameInputEveryFrame) {
   EXPECT_EQ(recorded[5].horizontal, 1.0f);
   EXPECT_TRUE(recorded[8].up);
   EXPECT_TRUE(recorded[9].back);
-  std::filesystem::remove(file);
 }

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +26,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "harness/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -76,7 +75,6 @@ class GalleryTest : public RenderSceneFixture {
 
   void SetUp() override {
     RenderSceneFixture::SetUp();
-    m_data = fs::temp_directory_path() / ("gallery-" + std::to_string(::getpid()));
     m_assets = std::make_unique<AssetManager>(fs::path(CASEFILE_SOURCE_DIR) / "tests/fixtures/art", m_data);
     m_assets->SetRenderer(&m_system->Renderer());
     m_assets->SetRasterScale(960.0f / 1920.0f);
@@ -86,7 +84,6 @@ class GalleryTest : public RenderSceneFixture {
   void TearDown() override {
     m_assets.reset();
     RenderSceneFixture::TearDown();
-    fs::remove_all(m_data);
   }
 
   void BuildWorld() {
@@ -389,7 +386,8 @@ class GalleryTest : public RenderSceneFixture {
     return screen.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
   }
 
-  fs::path m_data;
+  harness::TempFolder m_temp{"casefile-gallery"};
+  fs::path m_data = m_temp.Path();
   std::unique_ptr<AssetManager> m_assets;
   Sprite m_panelSprite;
   ui::Canvas* m_canvas = nullptr;

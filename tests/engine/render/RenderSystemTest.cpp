@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "harness/HeadlessHarness.h"
+#include "harness/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -159,8 +160,8 @@ TEST_F(RenderSystemTest, RadialFillKeepsTheCornersItHasPassed) {
 }
 
 TEST_F(RenderSystemTest, ScreenshotsAreSavedOnlyWhenAskedAndNamedSafely) {
-  const auto folder = std::filesystem::temp_directory_path() / ("shots-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const harness::TempFolder temp("casefile-shots");
+  const auto folder = temp.Path() / "shots";
   Screenshots::Request("ignored");  // no folder yet
   EXPECT_EQ(Screenshots::PendingCount(), 0u);
   Screenshots::SetDirectory(folder);
@@ -178,7 +179,6 @@ TEST_F(RenderSystemTest, ScreenshotsAreSavedOnlyWhenAskedAndNamedSafely) {
   EXPECT_EQ(files[1].parent_path(), folder);
   EXPECT_GT(std::filesystem::file_size(files[0]), 100u);
   Screenshots::SetDirectory({});
-  std::filesystem::remove_all(folder);
 }
 
 // What one application registered (its drawing render system, cameras, renderers,

@@ -9,6 +9,7 @@
 
 #include "fakes/FakeAdMediationSdk.h"
 #include "fakes/InMemoryPreferenceStore.h"
+#include "fakes/RecordingAnalyticsProvider.h"
 #include "fakes/TestClock.h"
 #include "platform/IClock.h"
 #include "services/ServicesTest.h"
@@ -24,35 +25,8 @@ namespace adstest {
 namespace Ads = Orlumi::Services::ExternalServices::Ads;
 namespace Analytics = Orlumi::Services::ExternalServices::Analytics;
 
-struct SentEvent {
-  std::string key;
-  Analytics::AnalyticsParameters parameters;
-
-  float Value() const {
-    const auto* value = parameters.Find("value");
-    return value ? static_cast<float>(Analytics::AnalyticsParameters::ToNumber(*value).value_or(0.0)) : 0.0f;
-  }
-  std::string Text(const std::string& name) const {
-    const auto* value = parameters.Find(name);
-    return value ? Analytics::AnalyticsParameters::ToText(*value) : std::string("<none>");
-  }
-};
-
-// Catches what the game-stats provider would send.
-class RecordingAnalyticsProvider : public Analytics::IAnalyticsProvider {
- public:
-  explicit RecordingAnalyticsProvider(std::shared_ptr<std::vector<SentEvent>> sink)
-      : m_sink(std::move(sink)) {}
-  bool IsReady() const override { return true; }
-  Analytics::PROVIDERS Provider() const override { return Analytics::PROVIDERS::GAME_STATS; }
-  void Init() override {}
-  void SendEvent(const std::string& key, const Analytics::AnalyticsParameters& parameters) override {
-    m_sink->push_back({key, parameters});
-  }
-
- private:
-  std::shared_ptr<std::vector<SentEvent>> m_sink;
-};
+using fakes::RecordingAnalyticsProvider;
+using fakes::SentEvent;
 
 // The services running on a fake game loop over an in-memory preference store,
 // with analytics events caught and the ads center's class-wide state cleared

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-namespace desktoptest {
+namespace harness {
 
 // A fresh folder under the system temp folder, removed with everything in it.
+// Its name is unique (mkdtemp), so two runs of the suite on one machine, or
+// two tests in one run, never share files.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "casefile-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  // `prefix` only helps a person find the folder of a test that was killed.
+  explicit TempFolder(const std::string& prefix = "casefile-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("TempFolder - cannot create " + pattern + ": " + std::strerror(errno));
+    }
     m_path = pattern;
   }
   ~TempFolder() {
@@ -30,4 +37,4 @@ class TempFolder {
   std::filesystem::path m_path;
 };
 
-}  // namespace desktoptest
+}  // namespace harness

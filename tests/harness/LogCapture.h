@@ -1,32 +1,24 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "harness/TempFolder.h"
 
-// Sends the engine log to a temporary file for the lifetime of the object,
+namespace harness {
+
+// Sends the engine log to a file of its own for the lifetime of the object,
 // then back to stderr alone.
 class LogCapture {
  public:
-  LogCapture()
-      : m_file(std::filesystem::temp_directory_path() /
-               ("casefile-log-" + std::to_string(::getpid()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".txt")) {
-    std::filesystem::remove(m_file);
-    engine::Log::Configure(engine::Log::Level::Info, m_file);
-  }
-  ~LogCapture() {
-    engine::Log::Configure(engine::Log::Level::Info);
-    std::filesystem::remove(m_file);
-  }
+  LogCapture() { engine::Log::Configure(engine::Log::Level::Info, m_file); }
+  ~LogCapture() { engine::Log::Configure(engine::Log::Level::Info); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::filesystem::path& File() const { return m_file; }
 
   std::string Text() const {
     engine::Log::Flush();
@@ -43,5 +35,8 @@ class LogCapture {
   }
 
  private:
-  std::filesystem::path m_file;
+  TempFolder m_folder{"casefile-log"};
+  std::filesystem::path m_file = m_folder.Path() / "casefile.log";
 };
+
+}  // namespace harness
