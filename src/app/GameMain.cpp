@@ -17,6 +17,7 @@
 #include "root/ApplicationManager.h"
 #include "services/data/ABTesting.h"
 #include "ui/ASceneManager.h"
+#include "ui/ConsentPopupFactory.h"
 #include "ui/GameFonts.h"
 
 namespace Vantor {
@@ -51,6 +52,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.dataFolder = platform.dataFolder;
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;
+  services.consentPopup = std::make_shared<UI::ConsentPopupFactory>(platform.assets);
 
   std::unique_ptr<AutoplaySession> autoplay;
   if (options.autoplay) {

@@ -11,6 +11,7 @@
 #include "cases/Camera2DResizer.h"
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
+#include "cases/WinPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/MoneyTopCanvas.h"
 
 namespace Vantor {
 
@@ -38,6 +40,9 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
                                 AutoplaySession* autoplay) {
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
+  ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
+  if (engine::Transform* popups = ui.GetTransform().Find("Popups"))
+    ui.RegisterPopup(&Scene::MainScene::UI::WinPopup::Create(*popups, assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   scene.CreateObject("GameManager").AddComponent<GameManager>();
   const GameSettings* settings =

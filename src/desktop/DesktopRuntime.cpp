@@ -72,9 +72,18 @@ constexpr int kRenderOrder = 1000;
 
 constexpr const char* kServicesSettings = "config/services.json";
 
-// The attribution key is a setting of the build, not code: it comes from the
-// services settings file of the content folder.
-std::string ReadAttributionKey(const std::filesystem::path& assetsDir) {
+// The services' settings of the build, not code: the attribution key and the
+// privacy page the consent popup opens, from the content folder's settings file.
+struct ServicesSettings {
+  std::string attributionKey;
+  std::string privacyPolicyUrl;
+};
+
+bool IsWebAddress(const std::string& url) {
+  return url.starts_with("https://") || url.starts_with("http://");
+}
+
+ServicesSettings ReadServicesSettings(const std::filesystem::path& assetsDir) {
   const std::filesystem::path file = assetsDir / kServicesSettings;
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
@@ -84,10 +93,14 @@ std::string ReadAttributionKey(const std::filesystem::path& assetsDir) {
   try {
     const nlohmann::json root = engine::ContentReader::ParseFile(file, kServicesSettings);
     const engine::ContentReader reader(root, kServicesSettings, "", assetsDir);
-    reader.RejectUnknown({"attributionApiKey"});
-    std::string key;
-    reader.Read("attributionApiKey", key);
-    return key;
+    reader.RejectUnknown({"attributionApiKey", "privacyPolicyUrl"});
+    ServicesSettings settings;
+    reader.Read("attributionApiKey", settings.attributionKey);
+    reader.Read("privacyPolicyUrl", settings.privacyPolicyUrl);
+    // The page opens in the player's browser: only a web address may be given.
+    if (!settings.privacyPolicyUrl.empty() && !IsWebAddress(settings.privacyPolicyUrl))
+      reader.Fail("privacyPolicyUrl", "must start with http:// or https://");
+    return settings;
   } catch (const engine::ContentError& failure) {
     throw RuntimeStartError(failure.what());
   }
@@ -255,7 +268,9 @@ void DesktopRuntime::CreateAnalytics() {
   m_gameStatsSdk = std::make_unique<SimulatedGameStatsSdk>(DataFolder(), m_clock);
   m_socialSdk = std::make_unique<SimulatedSocialSdk>(DataFolder(), m_clock);
   m_attributionSdk = std::make_unique<SimulatedAttributionSdk>(DataFolder(), m_clock);
-  const std::string attributionKey = ReadAttributionKey(m_assetsDir);
+  const ServicesSettings servicesSettings = ReadServicesSettings(m_assetsDir);
+  const std::string attributionKey = servicesSettings.attributionKey;
+  AdsCenter::SetDefaultPrivacyUrl(servicesSettings.privacyPolicyUrl);
   // The center finds its providers in this order: social, game stats, attribution.
   AnalyticsCenter::ClearProviderRegistrations();
   AnalyticsCenter::RegisterProvider(

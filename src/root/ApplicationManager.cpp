@@ -80,6 +80,7 @@ void ApplicationManager::StartAds() {
   AdsCenter::SetSegment(
       AdsSegmentName(abTesting != nullptr ? abTesting->GetGroup(kNoFirstLevelAdTest) : std::nullopt));
   AdsCenter::SetTimeOutSecond(1);
+  AdsCenter::SetCustomGDPR(m_services.consentPopup);
   const ApplicationConfig& application = config().application;
   const float delay = config().ads.delayBetweenInterstitials;
   AdsCenter::Init(delay, delay, 0, false, application.iosAppKey, application.androidAppKey)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "audio/IAudioMixer.h"
 #include "content/GameContent.h"
 #include "platform/IClock.h"
+#include "platform/IConsentViewFactory.h"
 #include "platform/IHaptics.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
@@ -24,6 +26,9 @@ struct ApplicationServices {
   std::filesystem::path dataFolder;
   std::string systemLanguage = "en";  // two-letter code
   bool adsAllowed = true;             // false with --no-ads
+  // The game's consent popup, handed to the ads center when ads start; null
+  // leaves the question to the ad network's own dialog.
+  std::shared_ptr<platform::IConsentViewFactory> consentPopup;
 };
 
 }  // namespace Vantor

@@ -100,14 +100,29 @@ Image AssetManager::LoadImage(std::string_view relative, int width, int height) 
   return LoadPicture(Resolve(relative), width, height, &natural);
 }
 
+namespace {
+
+// Rec. 601 luma: how bright each colour looks, so a grey copy keeps its contrast.
+void ToGreyscale(Image& image) {
+  std::uint8_t* pixel = image.Data();
+  for (std::size_t i = 0; i + 3 < image.ByteSize(); i += 4) {
+    const auto luma =
+        static_cast<std::uint8_t>(0.299f * pixel[i] + 0.587f * pixel[i + 1] + 0.114f * pixel[i + 2]);
+    pixel[i] = pixel[i + 1] = pixel[i + 2] = luma;
+  }
+}
+
+}  // namespace
+
 Sprite AssetManager::LoadSprite(std::string_view relative, const SpriteSettings& settings) {
   const std::filesystem::path path = Resolve(relative);
   if (m_renderer == nullptr) throw std::logic_error("AssetManager - sprites need a renderer first");
-  const TextureKey key{path.string(), settings.width, settings.height};
+  const TextureKey key{path.string() + (settings.greyscale ? "#grey" : ""), settings.width, settings.height};
   auto found = m_textures.find(key);
   if (found == m_textures.end() || !found->second.texture->IsValid()) {
     Vec2 natural;
-    const Image image = LoadPicture(path, settings.width, settings.height, &natural);
+    Image image = LoadPicture(path, settings.width, settings.height, &natural);
+    if (settings.greyscale) ToGreyscale(image);
     found = m_textures.insert_or_assign(key, LoadedPicture{m_renderer->CreateTexture(image), natural}).first;
   }
   const LoadedPicture& picture = found->second;

@@ -14,6 +14,8 @@ struct SpriteSettings {
   // manager's raster scale. One side 0 keeps the aspect ratio.
   int width = 0;
   int height = 0;
+  // The picture in shades of grey (a culprit behind bars, a locked card).
+  bool greyscale = false;
 };
 
 }  // namespace engine
