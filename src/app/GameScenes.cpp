@@ -7,19 +7,27 @@
 #include "app/MainSceneManager.h"
 #include "app/OpeningScreen.h"
 #include "app/OpeningSequence.h"
+#include "app/RootHapticsRelay.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "cases/Camera2DResizer.h"
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
+#include "cases/GamePanel.h"
+#include "cases/LosePopup.h"
+#include "cases/LoseRVPopup.h"
 #include "cases/WinPopup.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "minigames/common/MinigameKindList.h"
+#include "minigames/common/MinigameManagerFactory.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/MoneyTopCanvas.h"
+#include "ui/UISounds.h"
 
 namespace Vantor {
 
@@ -36,18 +44,32 @@ void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& servi
   managerObject.AddComponent<OpeningSequence>(manager, screen);
 }
 
+void GameScenes::RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& ui,
+                                     engine::AssetManager* assets) {
+  namespace MainUI = Scene::MainScene::UI;
+  ui.RegisterPanel(&MainUI::GamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPopup(&MainUI::LoseRVPopup::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&MainUI::LosePopup::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&MainUI::WinPopup::Create(ui.PopupsRoot(), assets));
+}
+
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets,
                                 AutoplaySession* autoplay) {
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
-  if (engine::Transform* popups = ui.GetTransform().Find("Popups"))
-    ui.RegisterPopup(&Scene::MainScene::UI::WinPopup::Create(*popups, assets));
+  RegisterCaseScreens(ui, assets);
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
-  scene.CreateObject("GameManager").AddComponent<GameManager>();
+  auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
+  games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
+  games.SetAssets(assets);
+  // Every button of the scene clicks through it.
+  auto& sounds = scene.CreateObject("UISounds").AddComponent<UI::UISounds>();
+  if (assets != nullptr) sounds.SetClickSound(assets->AssetsDir() / "audio" / "click.wav");
   const GameSettings* settings =
       ApplicationManager::isInitialized() ? &ApplicationManager::config().game : nullptr;
   FXManager& fx = FXManager::Create(scene, assets, settings);
+  fx.SetHaptics(&fx.GetGameObject().AddComponent<RootHapticsRelay>());
   if (engine::Camera* camera = engine::Camera::Main()) {
     // A portrait room that keeps its framing: the fitter only holds the size.
     auto& resizer = camera->GetGameObject().AddComponent<Camera2DResizer>();

@@ -10,6 +10,10 @@ class SceneManager;
 
 namespace Vantor {
 
+namespace Scene::MainScene::UI {
+class MainSceneUIManager;
+}
+
 // The game's two scenes as content builds them: the first holds the root and
 // the opening, the main one the room and its managers. `assets` loads their
 // pictures; without it the scenes run and show plain colours.
@@ -22,6 +26,8 @@ class GameScenes {
   // With `autoplay`, the built-in player joins the main scene and plays into it.
   static void BuildMainScene(engine::Scene& scene, engine::AssetManager* assets,
                              AutoplaySession* autoplay = nullptr);
+  // The case's screens: the in-case panel, the continue, defeat and win popups.
+  static void RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets);
   // Both, under their scene names. `services` (and `autoplay`) must outlive the scenes.
   static void Register(engine::SceneManager& scenes, ApplicationServices& services,
                        engine::AssetManager* assets, AutoplaySession* autoplay = nullptr);

@@ -7,7 +7,9 @@
 
 namespace engine {
 class Animator;
-}
+class AssetManager;
+class Transform;
+}  // namespace engine
 
 namespace Vantor::Scene::MainScene::UI {
 
@@ -21,6 +23,15 @@ class LoseRVPopup : public Vantor::UI::AClosablePopup {
   inline static Utils::Event<> onAcceptDefeat;
 
   static constexpr const char* kPlacement = "Rewarded to continue";
+  static constexpr const char* kHideTrigger = "Hide";
+
+  // Under `parent` (inside a canvas); its manager hides it when registered.
+  static LoseRVPopup& Create(engine::Transform& parent, engine::AssetManager* assets);
+
+  explicit LoseRVPopup(engine::AssetManager* assets = nullptr) : m_assets(assets) {}
+
+  // The back key cannot dismiss it: the case waits for the player's choice.
+  bool IsClosable() override { return false; }
 
   // Both buttons work again (called right after the popup opens).
   void Init();
@@ -35,12 +46,17 @@ class LoseRVPopup : public Vantor::UI::AClosablePopup {
 
   void SetButtons(Vantor::UI::ViewButton* rvButton, Vantor::UI::ViewButton* loseButton);
   void SetAnimator(engine::Animator* animator);
+  Vantor::UI::ViewButton* RvButton() const { return m_RVbtn.Get(); }
+  Vantor::UI::ViewButton* LoseButton() const { return m_loseBtn.Get(); }
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
   void SetButtonsInteractable(bool interactable);
+
+  engine::AssetManager* m_assets;
 
   engine::Handle<Vantor::UI::ViewButton> m_RVbtn;
   engine::Handle<Vantor::UI::ViewButton> m_loseBtn;

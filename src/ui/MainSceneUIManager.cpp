@@ -18,7 +18,9 @@ MainSceneUIManager& MainSceneUIManager::Create(engine::Scene& scene) {
   engine::Transform& root = canvasObject.GetTransform();
   // The screens' panels go first (below), popups over them, the processing
   // popup over everything.
+  manager.m_panelsRoot = &Vantor::UI::ViewBuilder::AddStretched(root, "Panels").GetTransform();
   engine::GameObject& popups = Vantor::UI::ViewBuilder::AddStretched(root, "Popups").GetGameObject();
+  manager.m_popupsRoot = &popups.GetTransform();
   manager.RegisterPopup(&LeaveGamePopup::Create(popups.GetTransform()));
   manager.SetProcessingPopup(&Vantor::UI::ProcessingPopup::Create(root));
   return manager;

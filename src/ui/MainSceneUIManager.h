@@ -4,7 +4,8 @@
 
 namespace engine {
 class Scene;
-}
+class Transform;
+}  // namespace engine
 
 namespace Vantor::Scene::MainScene::UI {
 
@@ -19,8 +20,17 @@ class MainSceneUIManager : public Vantor::UI::AUIManager {
   // The canvas, the manager and the views it registers, in `scene`.
   static MainSceneUIManager& Create(engine::Scene& scene);
 
+  // Where the scene's panels and popups are built: every panel draws under
+  // every popup, in the order they were added.
+  engine::Transform& PanelsRoot() const { return *m_panelsRoot; }
+  engine::Transform& PopupsRoot() const { return *m_popupsRoot; }
+
  protected:
   void OnLeaveRootPanel() override;
+
+ private:
+  engine::Transform* m_panelsRoot = nullptr;
+  engine::Transform* m_popupsRoot = nullptr;
 };
 
 }  // namespace Vantor::Scene::MainScene::UI
