@@ -21,6 +21,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "menus/DailyVipPopup.h"
+#include "menus/MainPanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
 #include "root/ApplicationManager.h"
@@ -59,6 +61,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);
+  ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
+  BuildMainPanel(ui, assets);
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
@@ -78,6 +82,22 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   }
   // Last, so it sees each frame's screens after they have moved.
   if (autoplay != nullptr) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>(*autoplay);
+}
+
+void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets) {
+  using Scene::MainScene::UI::MainPanel;
+  using Scene::MainScene::UI::MoneyTopCanvas;
+  MainPanel& panel = MainPanel::Create(ui.GetTransform(), assets);
+  // Under the popups, which the panel manager laid first.
+  panel.GetTransform().SetAsFirstSibling();
+  ui.RegisterPanel(&panel);
+  panel.showCurrencyBar = [&ui](bool shown) {
+    if (shown) {
+      ui.ShowTopCanvas<MoneyTopCanvas>();
+    } else {
+      ui.HideTopCanvas<MoneyTopCanvas>();
+    }
+  };
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,
