@@ -16,6 +16,7 @@
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
 #include "services/data/ABTesting.h"
+#include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
 #include "ui/ConsentPopupFactory.h"
 #include "ui/GameFonts.h"
@@ -31,6 +32,12 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   } catch (const ContentError& error) {
     std::cerr << "casefile: bad content: " << error.what() << "\n";
     return 2;
+  }
+
+  if (options.seed) {
+    GameRandom::Seed(*options.seed);
+  } else {
+    GameRandom::SeedFromDevice();
   }
 
   // Titles and buttons are set in the display face; the body face is the engine's default.
@@ -64,11 +71,10 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
 
   engine::SceneManager& scenes = application.Scenes();
   GameScenes::Register(scenes, services, platform.assets, autoplay.get());
-  if (options.seed) {
-    // The groups are drawn once per player; a seeded run draws the same ones.
-    if (auto* abTesting = Orlumi::ZIZ::ABTesting::ABTesting::Instance())
-      abTesting->SeedRandom(static_cast<std::uint32_t>(*options.seed));
-  }
+  // The A/B groups are drawn by the services library with its own generator:
+  // it starts from the run's seed, so a repeated run draws the same groups.
+  if (auto* abTesting = Orlumi::ZIZ::ABTesting::ABTesting::Instance())
+    abTesting->SeedRandom(static_cast<std::uint32_t>(GameRandom::CurrentSeed()));
   abTests.Install();
   // The root saves as it is destroyed and reads the content while it does:
   // the scenes go before the content and the mixer below, also when the run

@@ -25,6 +25,7 @@
 #include "menus/MainPanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
+#include "minigames/choice/ChoiceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -63,6 +64,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   RegisterCaseScreens(ui, assets);
   ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
   BuildMainPanel(ui, assets);
+  // The minigames' panels, one line per kind.
+  ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));

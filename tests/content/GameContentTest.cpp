@@ -112,7 +112,7 @@ TEST(GameContentTest, ChoiceSettingsAreReadIntoTheirRecord) {
   const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR, Kinds());
   const MinigameTemplate& step = content.assets.newLevels[0].minigames[0];
   const auto& choice = step.SettingsAs<ChoiceSettings>();
-  EXPECT_EQ(choice.realData, "sprites/evidence/pistol.svg");
+  EXPECT_EQ(choice.realData, "sprites/fingerprints/fingerprint_06.svg");
   EXPECT_EQ(choice.fakeSuspects.size(), 3u);
   EXPECT_EQ(step.TypeString(), "Choice");
 }

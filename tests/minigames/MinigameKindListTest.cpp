@@ -60,9 +60,8 @@ TEST(MinigameKindListTest, TheFoldersGiveTheFifteenShippedKinds) {
     EXPECT_EQ(kind->Name(), MiniGameTypeName(kind->Type()));
     EXPECT_EQ(kind->SubKinds(), shipped->second.subKinds);
     EXPECT_EQ(kind->TuningFields(), shipped->second.tuningFields);
-    // Slots the minigames fill when they arrive.
-    EXPECT_FALSE(kind->CreateManager());
-    EXPECT_FALSE(kind->CreateAutoplay());
+    // A kind that can be played can be played by the built-in player too.
+    EXPECT_EQ(static_cast<bool>(kind->CreateManager()), static_cast<bool>(kind->CreateAutoplay()));
   }
   EXPECT_EQ(values.size(), 15u);
   EXPECT_EQ(*values.begin(), 0);

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "cases/Level.h"
+#include "content/GameContent.h"
+#include "engine/core/Scene.h"
+#include "engine/i18n/TermTable.h"
+#include "harness/HeadlessHarness.h"
+#include "minigames/choice/ChoiceSettings.h"
+#include "minigames/common/MinigameKindList.h"
+#include "minigames/snapface/SnapfaceSettings.h"
+
+namespace Vantor {
+namespace {
+
+// Authoring rules of the shipped cases that the loader cannot know: a case is
+// one story around one culprit, whose number ties the portrait, the offer-card
+// silhouette and the face the player assembles.
+class ShippedCasesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_content = std::make_unique<GameContent>(
+        GameContent::Load(CASEFILE_ASSETS_DIR, ContentKinds(AllMinigameKinds())));
+  }
+  static void TearDownTestSuite() { s_content.reset(); }
+
+  static std::vector<const CaseTemplate*> AllCases() {
+    const GameAssets& assets = s_content->assets;
+    std::vector<const CaseTemplate*> cases;
+    std::set<std::string> files;  // the older classic list shares its files with the new one
+    for (const auto* list :
+         {&assets.levels, &assets.newLevels, &assets.famousLevels, &assets.vipLevels, &assets.secretLevels}) {
+      for (const CaseTemplate& level : *list) {
+        if (files.insert(level.file).second) cases.push_back(&level);
+      }
+    }
+    return cases;
+  }
+
+  static const std::vector<std::string>& Pool(const std::string& snapfaceType) {
+    const GameAssets& assets = s_content->assets;
+    if (snapfaceType == "Face") return assets.faceSprites;
+    if (snapfaceType == "Weapon") return assets.weaponSprites;
+    if (snapfaceType == "DNA") return assets.dnaSprites;
+    return assets.fingerprintSprites;
+  }
+
+  // The suspect number NN of a picture named <prefix>NN.svg, or "" when the
+  // picture is not one of that family.
+  static std::string SuspectNumber(const std::string& picture, const std::string& prefix) {
+    const std::regex pattern(prefix + "([0-9]{2})\\.svg");
+    std::smatch match;
+    return std::regex_match(picture, match, pattern) ? match[1].str() : "";
+  }
+
+  inline static std::unique_ptr<GameContent> s_content;
+};
+
+TEST_F(ShippedCasesTest, EveryCaseHasAStoryOfThreeToSixStepsEndingOnItsCulpritsFace) {
+  for (const CaseTemplate* level : AllCases()) {
+    SCOPED_TRACE(level->file);
+    const std::string number = SuspectNumber(level->characterSprite, "sprites/suspects/portrait_");
+    ASSERT_FALSE(number.empty()) << level->characterSprite;
+    EXPECT_EQ(SuspectNumber(level->offerCardSprite, "sprites/cards/silhouette_"), number);
+    EXPECT_GE(level->minigames.size(), 3u);
+    EXPECT_LE(level->minigames.size(), 6u);
+
+    const MinigameTemplate& last = level->minigames.back();
+    ASSERT_EQ(last.TypeString(), "Snapface_Face");
+    const auto& face = last.SettingsAs<SnapfaceSettings>();
+    EXPECT_EQ(SuspectNumber(face.targetSprite, "sprites/faces/face_"), number);
+    if (!face.finalFaceSprite.empty()) {
+      EXPECT_EQ(face.finalFaceSprite, level->characterSprite);
+    }
+  }
+}
+
+TEST_F(ShippedCasesTest, ChoicesPointAtTheCulpritAmongDistinctDecoys) {
+  for (const CaseTemplate* level : AllCases()) {
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      if (step.kind != MiniGameType::Choice) continue;
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      const auto& choice = step.SettingsAs<ChoiceSettings>();
+      EXPECT_EQ(choice.realSuspect, level->characterSprite);
+      std::set<std::string> data(choice.fakeData.begin(), choice.fakeData.end());
+      data.insert(choice.realData);
+      EXPECT_EQ(data.size(), 4u) << "the evidence and its decoys must all differ";
+      std::set<std::string> suspects(choice.fakeSuspects.begin(), choice.fakeSuspects.end());
+      suspects.insert(choice.realSuspect);
+      EXPECT_EQ(suspects.size(), 4u) << "the culprit and the decoy suspects must all differ";
+    }
+  }
+}
+
+// A strip ring needs its decoys from the same pool as the target, or the bands
+// of the pictures would not line up.
+TEST_F(ShippedCasesTest, EveryAssemblyTargetIsInItsPoolWithEnoughDecoys) {
+  for (const CaseTemplate* level : AllCases()) {
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      if (step.kind != MiniGameType::Snapface) continue;
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      const auto& snapface = step.SettingsAs<SnapfaceSettings>();
+      const std::vector<std::string>& pool = Pool(snapface.subKind);
+      EXPECT_NE(std::find(pool.begin(), pool.end(), snapface.targetSprite), pool.end())
+          << snapface.targetSprite;
+      EXPECT_GE(static_cast<int>(pool.size()) - 1, snapface.otherPartCount);
+    }
+  }
+}
+
+TEST_F(ShippedCasesTest, EveryCaseTitleIsTranslated) {
+  harness::HeadlessHarness harness;
+  engine::Scene& scene = harness.Scenes().CreateScene("Cases");
+  const std::filesystem::path i18n = std::filesystem::path(CASEFILE_ASSETS_DIR) / "i18n";
+  for (const char* language : {"en", "fr"}) {
+    const engine::TermTable terms = engine::TermTable::Load(i18n / (std::string(language) + ".json"));
+    for (const CaseTemplate* level : AllCases()) {
+      const std::string key = scene.CreateObject().AddComponent<Level>(*level).caseNameKey();
+      const std::string* title = terms.Find(key);
+      EXPECT_TRUE(title != nullptr && !title->empty()) << language << ": no title \"" << key << "\"";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Vantor
