@@ -52,6 +52,10 @@ using fakes::SentEvent;
 // services together.
 class RootRig : public ::testing::Test {
  protected:
+  RootRig() = default;
+  // Another screen than the 540 x 960 default.
+  explicit RootRig(harness::HeadlessHarness::Options options) : harness(options) {}
+
   void SetUp() override {
     ForgetServices();
     temp = std::make_unique<harness::TempFolder>("casefile-root");
