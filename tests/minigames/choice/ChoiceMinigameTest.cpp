@@ -15,12 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/i18n/Localization.h"
-#include "engine/i18n/LogCapture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "harness/LogCapture.h"
 #include "minigames/choice/ChoiceKind.h"
 #include "minigames/choice/ChoiceMinigameManager.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
@@ -308,7 +308,7 @@ TEST_F(ChoiceRig, TheTitleIsShownInCapitalsWithTheFallbackWhenItIsMissing) {
     if (c.language != nullptr)
       texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", c.language,
                                                      engine::NumberCulture::ForLanguage(c.language));
-    LogCapture log;
+    harness::LogCapture log;
     if (c.title == nullptr) {
       StartStep();
     } else {
