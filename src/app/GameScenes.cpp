@@ -23,9 +23,9 @@
 #include "engine/render/Camera.h"
 #include "menus/DailyVipPopup.h"
 #include "menus/MainPanel.h"
+#include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
-#include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
@@ -96,6 +96,11 @@ void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, en
   // Under the popups, which the panel manager laid first.
   panel.GetTransform().SetAsFirstSibling();
   ui.RegisterPanel(&panel);
+  // The in-case screen opens with history before the case starts, so its
+  // end-of-step handlers run before the case runner's.
+  panel.openCaseScreen = [&ui](int levelIndex, CaseType caseType) {
+    ui.OpenPanel<Scene::MainScene::UI::GamePanel>(true, false).Init(levelIndex, caseType);
+  };
   panel.showCurrencyBar = [&ui](bool shown) {
     if (shown) {
       ui.ShowTopCanvas<MoneyTopCanvas>();
