@@ -21,6 +21,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "input/InputManager.h"
+#include "input/SlideArea.h"
 #include "menus/DailyVipPopup.h"
 #include "menus/MainPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
@@ -34,6 +38,13 @@
 #include "ui/UISounds.h"
 
 namespace Vantor {
+
+namespace {
+
+// Above the office picture, below every screen.
+constexpr int kTouchSurfaceSortOrder = -500;
+
+}  // namespace
 
 void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& services,
                                 engine::AssetManager* assets) {
@@ -85,6 +96,13 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
     resizer.targetAspectRatio = {9.0f, 16.0f};
     fx.SetCamera(camera, &resizer);
   }
+  // The minigames read the finger through one full-screen touch surface, on
+  // a canvas under the screens: their buttons take their taps first.
+  engine::GameObject& touchCanvas = scene.CreateObject("TouchSurfaceCanvas");
+  touchCanvas.AddComponent<engine::ui::RectTransform>();
+  touchCanvas.AddComponent<engine::ui::Canvas>().SetSortOrder(kTouchSurfaceSortOrder);
+  SlideArea& surface = SlideArea::Create(touchCanvas.GetTransform());
+  scene.CreateObject("InputManager").AddComponent<InputManager>().SetSlideAreas(&surface, nullptr);
   // Last, so it sees each frame's screens after they have moved.
   if (autoplay != nullptr) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>(*autoplay);
 }

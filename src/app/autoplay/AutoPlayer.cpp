@@ -235,8 +235,11 @@ void AutoPlayer::NoteCaseStarted(Level& level) {
   report.levelIndex = level.levelIndex();
   if (const GameManager* games = GameManager::Instance())
     report.caseType = std::string(CaseTypeName(games->currentCaseType()));
-  for (const AMinigameManager* step : level.minigames)
-    report.minigames.push_back(step != nullptr ? step->GetMinigameType() : "?");
+  // As authored: a step names its sub-kind only once it has started.
+  for (const AMinigameManager* step : level.minigames) {
+    const MinigameTemplate* authored = step != nullptr ? step->Step() : nullptr;
+    report.minigames.push_back(authored != nullptr ? authored->TypeString() : "?");
+  }
   m_case = std::move(report);
   engine::Log::Info("AutoPlayer - case \"" + level.caseType + "\" started");
 }
