@@ -2,7 +2,9 @@
 
 #include "app/RootRig.h"
 #include "cases/GameManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "minigames/extra_kinds/scripted/ScriptedMinigameManager.h"
 
 namespace apptest {
 namespace {
@@ -21,6 +23,10 @@ class GameManagerTest : public RootRig {
     StartRoot();
     GameManager* manager = GameManager::Instance();
     EXPECT_NE(manager, nullptr);
+    // The shipped cases' kinds may not have their managers yet: a scripted step stands in.
+    manager->SetMinigameFactory([](engine::GameObject& host, const Vantor::MinigameTemplate&) {
+      return &host.AddComponent<Vantor::ScriptedMinigameManager>();
+    });
     return *manager;
   }
 

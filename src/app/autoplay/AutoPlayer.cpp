@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
 #include "minigames/common/IAutoplayStrategy.h"
 #include "minigames/common/MinigameKindList.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kGamePanel = "GamePanel";
 constexpr std::string_view kContinuePopup = "LoseRVPopup";
 constexpr std::string_view kWinPopup = "WinPopup";
 constexpr std::string_view kProcessingPopup = "ProcessingPopup";
+// Frames a new screen is given to settle before its picture is taken.
+constexpr std::uint64_t kSettleFrames = 20;
 
 // The test ad's canvas and its X, as the simulated network draws them.
 constexpr std::string_view kTestAdCanvas = "TestAdCanvas";
@@ -118,7 +121,13 @@ void AutoPlayer::WatchForStall() {
   if (situation != m_situation) {
     m_situation = std::move(situation);
     m_framesInSituation = 0;
+    m_shotPending = true;
     return;
+  }
+  // What the player saw, once each new screen has settled (with --screenshot-dir).
+  if (m_shotPending && m_framesInSituation == kSettleFrames) {
+    m_shotPending = false;
+    engine::Screenshots::Request("autoplay-" + std::to_string(++m_shots) + "-" + m_situation);
   }
   if (++m_framesInSituation <= m_session.GetOptions().stallFrames) return;
   Fail("nothing moved for " + std::to_string(m_session.GetOptions().stallFrames) + " frames: " + m_situation);

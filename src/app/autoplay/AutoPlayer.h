@@ -77,6 +77,8 @@ class AutoPlayer : public engine::Component {
 
   std::string m_situation;
   std::uint64_t m_framesInSituation = 0;
+  bool m_shotPending = false;
+  int m_shots = 0;
   std::uint64_t m_frames = 0;
   bool m_quitting = false;
 

@@ -33,6 +33,12 @@ engine::Vec2 ScreenButtons::Centre(const engine::ui::Button& button) {
 bool ScreenButtons::IsTouchable(const engine::ui::Button& button) {
   if (!button.IsActiveAndEnabled() || !button.IsInteractable()) return false;
   const engine::Vec2 point = Centre(button);
+  // A card slid off the side is not on screen, whatever a hit test says.
+  const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&button.GetGameObject().GetTransform());
+  const engine::ui::Canvas* canvas = rect != nullptr ? rect->GetCanvas() : nullptr;
+  if (canvas == nullptr) return false;
+  const engine::Vec2 screen = canvas->ScreenSize();
+  if (point.x < 0.0f || point.y < 0.0f || point.x >= screen.x || point.y >= screen.y) return false;
   std::vector<engine::ui::Canvas*> canvases;
   engine::ui::Canvas::ActiveCanvasesTopFirst(canvases);
   for (engine::ui::Canvas* canvas : canvases) {
