@@ -76,9 +76,10 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   RegisterCaseScreens(ui, assets);
   ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
   BuildMainPanel(ui, assets);
-  // The minigames' panels, one line per kind.
-  ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.GetTransform(), assets));
-  ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.GetTransform(), assets));
+  // The minigames' panels, one line per kind, drawn over the in-case screen
+  // they open on and under the popups.
+  ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.PanelsRoot(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));

@@ -8,6 +8,7 @@
 #include "cases/Level.h"
 #include "cases/LosePopup.h"
 #include "cases/LoseRVPopup.h"
+#include "cases/WinPopup.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -27,11 +28,6 @@
 #include "ui/UIStyle.h"
 #include "ui/ViewBuilder.h"
 #include "ui/motion/PositionsLerp.h"
-
-#if __has_include("cases/WinPopup.h")
-#include "cases/WinPopup.h"
-#define CASEFILE_HAS_WIN_POPUP 1
-#endif
 
 namespace Vantor::Scene::MainScene::UI {
 
@@ -59,8 +55,9 @@ constexpr float kStepSeconds = 0.25f;
 engine::Vec4 Rgba(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 engine::Vec4 Scale(float s) { return {s, s, 1.0f, 0.0f}; }
 
-// A step is waiting (slate), being played (gold, a little larger) or behind
-// the player (steel). "Reset" sends every step back to waiting when a case starts.
+// A step is waiting (slate), being played (gold) or behind
+// the player (steel); the current one pops in. "Reset" sends every step
+// back to waiting when a case starts.
 std::shared_ptr<AnimatorController> StepController() {
   auto state = [](const char* name, engine::Color face, engine::Color number, float from, float to) {
     auto clip = std::make_shared<AnimationClip>(std::string("step_") + name);
@@ -75,8 +72,8 @@ std::shared_ptr<AnimatorController> StepController() {
   controller->AddParameter(GamePanel::kCurrentParameter, AnimatorParameterType::Bool)
       .AddParameter(GamePanel::kResetTrigger, AnimatorParameterType::Trigger)
       .AddState("Waiting", state("waiting", GamePalette::kSlate, GamePalette::kMist, 1.0f, 1.0f))
-      .AddState("Current", state("current", GamePalette::kGold, GamePalette::kInk, 1.0f, 1.2f))
-      .AddState("Done", state("done", GamePalette::kSteel, GamePalette::kPaper, 1.2f, 1.0f))
+      .AddState("Current", state("current", GamePalette::kGold, GamePalette::kInk, 0.8f, 1.0f))
+      .AddState("Done", state("done", GamePalette::kSteel, GamePalette::kPaper, 1.0f, 1.0f))
       .AddTransition("", "Waiting", {{GamePanel::kResetTrigger}})
       .AddTransition("Waiting", "Current", {{GamePanel::kCurrentParameter, true}})
       .AddTransition("Done", "Current", {{GamePanel::kCurrentParameter, true}})
@@ -214,10 +211,17 @@ void GamePanel::OnEnable() {
   m_finishedDelay =
       AMinigameManager::onFinishedDelay.Subscribe([this](bool win) { OnEndGameDelayFinish(win); });
   m_acceptDefeat = LoseRVPopup::onAcceptDefeat.Subscribe([this] { OnRefuseRv(); });
-  for (PositionsLerp* lerp : {m_homeBtnPosLerp, m_skipMinigamePosLerp, m_progressionPosLerp}) {
+  for (PositionsLerp* lerp : {m_homeBtnPosLerp, m_skipMinigamePosLerp, m_progressionPosLerp})
     lerp->SetPos(0, true);
+  m_slideIn = true;
+}
+
+void GamePanel::Update() {
+  AUIPanel::Update();
+  if (!m_slideIn) return;
+  m_slideIn = false;
+  for (PositionsLerp* lerp : {m_homeBtnPosLerp, m_skipMinigamePosLerp, m_progressionPosLerp})
     lerp->SetPos(1, false);
-  }
 }
 
 void GamePanel::OnDisable() {
@@ -270,14 +274,9 @@ void GamePanel::OnLevelFinished(bool win) {
     GameEvents::EndGame(COMPLETION_STATUS::FAIL, 0.0f, "", 100);
     return;
   }
-#ifdef CASEFILE_HAS_WIN_POPUP
   WinPopup& popup = ui->OpenPopup<WinPopup>();
   popup.onClosed.push_back(backHome);
   popup.Init(m_currentLevelIndex, m_caseType);
-#else
-  engine::Log::Warning("GamePanel - no win popup in this build: back to the main screen");
-  if (FXManager* fx = FXManager::Instance()) fx->onFadeInFinished.push_back(backHome), fx->FadeIn(0.0f);
-#endif
   GameEvents::EndGame(COMPLETION_STATUS::COMPLETE, 0.0f, "", 100);
   m_levelWon = true;
 }

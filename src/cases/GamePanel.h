@@ -71,6 +71,7 @@ class GamePanel : public Vantor::UI::AUIPanel {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void BuildTopBar(engine::Transform& root);
@@ -98,6 +99,8 @@ class GamePanel : public Vantor::UI::AUIPanel {
   CaseType m_caseType = CaseType::NormalCase;
   int m_currentStepIndex = 0;
   bool m_levelWon = false;
+  // The controls slide in from the frame after activation, once their sliders run.
+  bool m_slideIn = false;
   std::vector<engine::Animator*> m_stepAnimators;
   engine::ui::RectTransform* m_stepRow = nullptr;
   Vantor::UI::PositionsLerp* m_progressionPosLerp = nullptr;

@@ -35,7 +35,7 @@ RectTransform& PopupLook::BuildCard(engine::Transform& root, engine::AssetManage
                                              {0, -UIStyle::kSpaceM}, {size.x - 160, 16});
   ViewBuilder::AddImage(band, GamePalette::kGold, false);
   RectTransform& titleRect =
-      ViewBuilder::AddRect(card.GetTransform(), "Title", {0.5f, 1.0f}, {0, -UIStyle::kSpaceL - 70},
+      ViewBuilder::AddRect(card.GetTransform(), "Title", {0.5f, 1.0f}, {0, -UIStyle::kSpaceL - 100},
                            {size.x - 2 * UIStyle::kSpaceL, 140});
   UIStyle::StyleHeadline(
       ViewBuilder::AddText(titleRect, title, UIStyle::kHeadlineSize, GamePalette::kInk, true),

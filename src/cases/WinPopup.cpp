@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
@@ -57,21 +58,40 @@ constexpr const char* kTypePictures[] = {"sprites/win/case_classic.svg", "sprite
                                          "sprites/win/case_secret.svg"};
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Vec2 kCardPos{0.0f, 330.0f};
+constexpr engine::Vec2 kCardPos{0.0f, 262.0f};
+// The page is laid out at full size and shown a little smaller, clear of the currency bar.
+constexpr float kCardScale = 0.9f;
 constexpr engine::Vec2 kCardSize{860.0f, 1075.0f};
 constexpr engine::Vec2 kPhotoPos{0.0f, -40.0f};
 constexpr engine::Vec2 kPhotoSize{420.0f, 525.0f};
 constexpr float kBarsDrop = 560.0f;
-constexpr engine::Vec2 kGaugePos{0.0f, -360.0f};
+constexpr engine::Vec2 kGaugePos{0.0f, -345.0f};
 constexpr engine::Vec2 kGaugeSize{900.0f, 200.0f};
 constexpr engine::Vec2 kRvButtonPos{0.0f, -620.0f};
 constexpr engine::Vec2 kPlainButtonPos{0.0f, -825.0f};
 
+// Headlines are set in capitals in every language the game ships: ASCII and
+// the Latin-1 letters (é, à, ç...) plus œ, written as UTF-8.
 std::string Upper(std::string text) {
-  // ASCII only: accented letters keep their case rather than break in two.
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      text[i] = static_cast<char>(std::toupper(byte));
+      continue;
+    }
+    if (i + 1 >= text.size()) break;
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    // U+00E0..U+00FE but the division sign: the capital is 0x20 lower.
+    if (byte == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7)
+      text[i + 1] = static_cast<char>(next - 0x20);
+    if (byte == 0xC5 && next == 0x93) text[i + 1] = static_cast<char>(0x92);  // oe ligature
+    ++i;
+  }
   return text;
 }
+
+// Built front to back: "literal" + temporary trips a false -Wrestrict in optimised builds.
+std::string Joined(std::string_view head, const std::string& tail) { return std::string(head).append(tail); }
 
 std::string Amount(std::uint64_t value) { return MathHelper::ConvertToEngineeringNotation(value, 3, 3); }
 
@@ -258,6 +278,7 @@ void WinPopup::BuildButtons(engine::Transform& root) {
   auto& captionText = ViewBuilder::AddText(caption, ViewBuilder::Term("reward", "Reward"),
                                            UIStyle::kCaptionSize, GamePalette::kMist);
   UIStyle::StyleCaption(captionText, GamePalette::kMist);
+  m_rewardCaption = &caption.GetGameObject();
 
   PushButton& rv = UIStyle::CreateButton(root, "RvGoldButton", "0", UIStyle::ButtonKind::Video, m_assets);
   static_cast<RectTransform&>(rv.GetTransform()).SetAnchoredPosition(kRvButtonPos);
@@ -359,6 +380,7 @@ void WinPopup::Init(int levelIndex, CaseType caseType) {
   if (m_normalGoldTxt) m_normalGoldTxt->SetText(Amount(m_goldToEarn));
   if (m_rvGoldTxt) m_rvGoldTxt->SetText(Amount(m_goldToEarn * kVideoMultiplier));
 
+  if (m_rewardCaption) m_rewardCaption->SetActive(false);
   for (PushButton* button : {m_rvGoldBtn.Get(), m_normalGoldBtn.Get()}) {
     if (button == nullptr) continue;
     button->GetGameObject().SetActive(false);
@@ -369,7 +391,8 @@ void WinPopup::Init(int levelIndex, CaseType caseType) {
   const GameDatas* datas = ApplicationManager::isInitialized() ? &ApplicationManager::datas() : nullptr;
   const std::uint64_t xp = datas != nullptr ? datas->xp() : 0;
   if (m_gaugeImg) m_gaugeImg->SetFillAmount(static_cast<float>(xp) * 0.1f);
-  if (m_levelTxt) m_levelTxt->SetText("LVL " + std::to_string(datas != nullptr ? datas->diamonds() : 0));
+  if (m_levelTxt)
+    m_levelTxt->SetText(Joined("LVL ", std::to_string(datas != nullptr ? datas->diamonds() : 0)));
   SetArrestLabel(xp);
   UpdateBadge();
   if (m_card) m_card->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
@@ -379,7 +402,7 @@ void WinPopup::Init(int levelIndex, CaseType caseType) {
 }
 
 void WinPopup::SetArrestLabel(std::uint64_t xp) {
-  if (m_arrestTxt) m_arrestTxt->SetText("0" + std::to_string(xp) + " / 10");
+  if (m_arrestTxt) m_arrestTxt->SetText(Joined("0", std::to_string(xp)).append(" / 10"));
 }
 
 void WinPopup::UpdateBadge() {
@@ -424,8 +447,9 @@ engine::Routine WinPopup::ShowAfterDelay() {
 
 engine::Routine WinPopup::ShowClip() {
   if (m_card) {
-    m_card->GetTransform().SetLocalScale({0.6f, 0.6f, 1.0f});
-    engine::Tween::Scale(m_card->GetTransform(), {1.0f, 1.0f, 1.0f}, 0.35f).SetEase(engine::Ease::OutBack);
+    m_card->GetTransform().SetLocalScale({0.6f * kCardScale, 0.6f * kCardScale, 1.0f});
+    engine::Tween::Scale(m_card->GetTransform(), {kCardScale, kCardScale, 1.0f}, 0.35f)
+        .SetEase(engine::Ease::OutBack);
   }
   if (m_gauge) m_gauge->GetTransform().SetLocalScale({1, 1, 1});
   co_await engine::WaitForSeconds(kPrisonEventTime);
@@ -468,7 +492,7 @@ engine::Routine WinPopup::GaugeRoutine() {
   datas.SetXp(datas.xp() + 1);
   if (datas.xp() > 9) {
     datas.SetDiamonds(datas.diamonds() + 1);
-    if (m_levelTxt) m_levelTxt->SetText("LVL " + std::to_string(datas.diamonds()));
+    if (m_levelTxt) m_levelTxt->SetText(Joined("LVL ", std::to_string(datas.diamonds())));
     datas.SetXp(0);
     if (m_arrestTxt) m_arrestTxt->SetText("10 / 10");
     SetTrigger(kLvlUpTrigger);
@@ -487,6 +511,7 @@ engine::Routine WinPopup::GaugeRoutine() {
 }
 
 void WinPopup::ShowButtonsAE() {
+  if (m_rewardCaption) m_rewardCaption->SetActive(true);
   if (m_rvGoldBtn) {
     m_rvGoldBtn->GetGameObject().SetActive(true);
     m_rvGoldBtn->GetTransform().SetLocalScale({0.6f, 0.6f, 1});

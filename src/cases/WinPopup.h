@@ -136,6 +136,7 @@ class WinPopup : public Vantor::UI::AClosablePopup {
   std::vector<engine::Handle<engine::GameObject>> m_typeGOs;
   engine::Handle<engine::GameObject> m_famousAddon;
 
+  engine::Handle<engine::GameObject> m_rewardCaption;
   engine::Handle<Vantor::UI::PushButton> m_rvGoldBtn;
   engine::Handle<engine::ui::Text> m_rvGoldTxt;
   engine::Handle<Vantor::UI::UIParticles> m_rvGoldPS;

@@ -41,9 +41,6 @@ PushButton& AddLink(engine::Transform& parent, const std::string& label) {
   text.SetWrap(false);
   text.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
   button.SetLabel(&text);
-  RectTransform& underline = ViewBuilder::AddRect(rect.GetTransform(), "Underline", {0.5f, 0.5f}, {0, -32.0f},
-                                                  {kLinkSize.x * 0.7f, 4.0f});
-  ViewBuilder::AddImage(underline, GamePalette::kSteel, false);
   return button;
 }
 
@@ -72,7 +69,7 @@ void ConsentPopup::Awake() {
                                          UIStyle::kHeadlineSize, GamePalette::kSteel, true);
   UIStyle::StyleHeadline(titleText, GamePalette::kSteel);
 
-  RectTransform& body = ViewBuilder::AddRect(page, "Body", kCentre, {0, 200.0f}, {800.0f, 360.0f});
+  RectTransform& body = ViewBuilder::AddRect(page, "Body", kCentre, {0, 190.0f}, {800.0f, 400.0f});
   auto& bodyText = ViewBuilder::AddText(
       body,
       ViewBuilder::Term("consent_body",

@@ -31,11 +31,14 @@ struct GamePalette {
   static constexpr engine::Color kPanel = kPaper;
   static constexpr engine::Color kPanelShadow = engine::Color::FromRgba8(0x1b, 0x1c, 0x2b, 0x66);
 
-  // States, laid over a button's own colour: pressed darkens it a little (it
-  // also shrinks), disabled greys it and covers it with a veil of ink.
+  // States. Pressed darkens the face a little (it also shrinks). Disabled lays
+  // a cool grey over the face, under the label, and turns label and icon slate:
+  // every kind reads the same when it cannot be used, at a lower contrast
+  // (3.9:1) that large bold labels still read at.
   static constexpr engine::Color kPressedTint = engine::Color::FromRgba8(0xdc, 0xdc, 0xdc);
   static constexpr engine::Color kDisabledTint = engine::Color::FromRgba8(0xa8, 0xa8, 0xa8);
-  static constexpr engine::Color kDisabledVeil = engine::Color::FromRgba8(0x2b, 0x2d, 0x42, 0x73);
+  static constexpr engine::Color kDisabledVeil = engine::Color::FromRgba8(0xb8, 0xbb, 0xc4, 0xeb);
+  static constexpr engine::Color kDisabledLabel = engine::Color::FromRgba8(0x4f, 0x53, 0x70);
   // The highlight that sweeps across a shining button.
   static constexpr engine::Color kShine = engine::Color::FromRgba8(0xff, 0xff, 0xff, 0x59);
 };

@@ -168,7 +168,7 @@ void MoneyTopCanvas::SetVisible(bool visible) {
 void MoneyTopCanvas::InstantUpdateCoinDisplay() {
   if (m_coinText) m_coinText->SetText(Amount(static_cast<double>(Coins())));
   // The leading blank keeps the gem number clear of its icon.
-  if (m_hardText) m_hardText->SetText(" " + std::to_string(Hard()));
+  if (m_hardText) m_hardText->SetText(std::string(" ").append(std::to_string(Hard())));
 }
 
 void MoneyTopCanvas::UpdateCoinsDisplay(std::uint64_t oldCoin, std::uint64_t currentCoin) {

@@ -106,13 +106,43 @@ void PushButton::SetDisableImage(engine::ui::Image* overlay) {
 }
 
 engine::ui::Image* PushButton::DisableImage() const { return m_disableImage.Get(); }
-void PushButton::SetLabel(engine::ui::Text* label) { m_text = label; }
+void PushButton::SetLabel(engine::ui::Text* label) {
+  const bool grey = m_partsGreyed;
+  GreyParts(false);
+  m_text = label;
+  GreyParts(grey);
+}
+
 engine::ui::Text* PushButton::Label() const { return m_text.Get(); }
-void PushButton::SetIconImage(engine::ui::Image* icon) { m_icon = icon; }
+
+void PushButton::SetIconImage(engine::ui::Image* icon) {
+  const bool grey = m_partsGreyed;
+  GreyParts(false);
+  m_icon = icon;
+  GreyParts(grey);
+}
+
 engine::ui::Image* PushButton::IconImage() const { return m_icon.Get(); }
 
 void PushButton::ShowOverlay(bool shown) {
   if (engine::ui::Image* overlay = m_disableImage.Get()) overlay->GetGameObject().SetActive(shown);
+  GreyParts(shown);
+}
+
+// One slate for the label and icon of every disabled button, whatever its kind's colours;
+// their own colours come back with the button. Alpha is left alone: fades own it.
+void PushButton::GreyParts(bool grey) {
+  if (grey == m_partsGreyed) return;
+  m_partsGreyed = grey;
+  auto swap = [grey](engine::ui::AGraphic* part, engine::Color& kept) {
+    if (part == nullptr) return;
+    const float alpha = part->GetAlpha();
+    if (grey) kept = part->GetColor();
+    const engine::Color shown = grey ? GamePalette::kDisabledLabel : kept;
+    part->SetColor({shown.r, shown.g, shown.b, alpha});
+  };
+  swap(m_text.Get(), m_labelColor);
+  swap(m_icon.Get(), m_iconColor);
 }
 
 void PushButton::SetText(std::string text) {
@@ -120,7 +150,14 @@ void PushButton::SetText(std::string text) {
 }
 
 void PushButton::SetTextColor(engine::Color color) {
-  if (engine::ui::Text* label = m_text.Get()) label->SetColor(color);
+  engine::ui::Text* label = m_text.Get();
+  if (label == nullptr) return;
+  if (!m_partsGreyed) {
+    label->SetColor(color);
+    return;
+  }
+  m_labelColor = color;
+  label->SetAlpha(color.a);
 }
 
 void PushButton::SetIcon(engine::Sprite sprite) {
@@ -128,7 +165,14 @@ void PushButton::SetIcon(engine::Sprite sprite) {
 }
 
 void PushButton::SetIconColor(engine::Color color) {
-  if (engine::ui::Image* icon = m_icon.Get()) icon->SetColor(color);
+  engine::ui::Image* icon = m_icon.Get();
+  if (icon == nullptr) return;
+  if (!m_partsGreyed) {
+    icon->SetColor(color);
+    return;
+  }
+  m_iconColor = color;
+  icon->SetAlpha(color.a);
 }
 
 // ---- press, release, click, hold ----

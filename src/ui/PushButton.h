@@ -113,6 +113,7 @@ class PushButton : public engine::ui::Button {
   void StopHold();
   void StopAttention();
   void ShowOverlay(bool shown);
+  void GreyParts(bool grey);
   void ScaleTo(float factor, float duration);
   void Pop(float up, float down);
   void FadeGraphics(bool visible, float fadeTime);
@@ -151,6 +152,10 @@ class PushButton : public engine::ui::Button {
   float m_repeatTimer = 0.0f;
   bool m_pressWasClick = false;
   engine::Vec3 m_unitScale{1, 1, 1};
+  // The label's and icon's own colours while a disabled button shows them greyed.
+  bool m_partsGreyed = false;
+  engine::Color m_labelColor;
+  engine::Color m_iconColor;
   // Each graphic's own opacity, the one Show() fades back to.
   std::vector<std::pair<engine::Handle<engine::ui::AGraphic>, float>> m_opaqueAlphas;
 

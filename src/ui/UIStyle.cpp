@@ -96,6 +96,14 @@ PushButton& UIStyle::CreateButton(engine::Transform& parent, const std::string& 
   StyleRoundedPanel(face, assets, FaceColor(kind));
   auto& button = object.AddComponent<PushButton>();
 
+  // The grey of a disabled button covers the face only: the label and icon stay on top,
+  // greyed by the button itself, so they can still be read.
+  auto& veilRect = AddChild(rect, "Disable");
+  veilRect.Stretch();
+  auto& veil = veilRect.GetGameObject().AddComponent<engine::ui::Image>();
+  StyleRoundedPanel(veil, assets, GamePalette::kDisabledVeil);
+  button.SetDisableImage(&veil);
+
   // The sweep of light, clipped to the face.
   auto& clip = AddChild(rect, "ShineClip");
   clip.Stretch({kSpaceXS, kSpaceXS}, {-kSpaceXS, -kSpaceXS});
@@ -135,12 +143,6 @@ PushButton& UIStyle::CreateButton(engine::Transform& parent, const std::string& 
   text.SetText(label);
   StyleButtonLabel(text, LabelColor(kind));
   button.SetLabel(&text);
-
-  auto& veilRect = AddChild(rect, "Disable");
-  veilRect.Stretch();
-  auto& veil = veilRect.GetGameObject().AddComponent<engine::ui::Image>();
-  StyleRoundedPanel(veil, assets, GamePalette::kDisabledVeil);
-  button.SetDisableImage(&veil);
 
   if (kind == ButtonKind::Video) button.SetAdButton(true);
   return button;

@@ -2,6 +2,8 @@
 
 #include "ButtonRig.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/GamePalette.h"
 #include "ui/UISounds.h"
 
 namespace uitest {
@@ -88,6 +90,30 @@ TEST_F(PushButtonTest, ADisabledButtonShowsItsVeilAndIgnoresTaps) {
   button.SetIsInteractable(true);
   Tap();
   EXPECT_EQ(clicks, 1);
+}
+
+// Every kind greys the same way, and gets its own colours back: also a colour a screen
+// set while the button was disabled.
+TEST_F(PushButtonTest, ADisabledButtonGreysItsLabelAndIconAndGivesThemBack) {
+  using Vantor::GamePalette;
+  Start();
+  PushButton& video = Make(UIStyle::ButtonKind::Video);  // no video in this rig: disabled
+  ASSERT_NE(video.IconImage(), nullptr);
+  EXPECT_EQ(video.Label()->GetColor(), GamePalette::kDisabledLabel);
+  EXPECT_EQ(video.IconImage()->GetColor(), GamePalette::kDisabledLabel);
+
+  PushButton& button = Make(UIStyle::ButtonKind::Primary);
+  const engine::Color own = button.Label()->GetColor();
+  button.SetIsInteractable(false);
+  EXPECT_EQ(button.Label()->GetColor(), GamePalette::kDisabledLabel);
+  button.SetIsInteractable(true);
+  EXPECT_EQ(button.Label()->GetColor(), own);
+
+  button.SetIsInteractable(false);
+  button.SetTextColor(GamePalette::kSteel);
+  EXPECT_EQ(button.Label()->GetColor(), GamePalette::kDisabledLabel) << "still disabled";
+  button.SetIsInteractable(true);
+  EXPECT_EQ(button.Label()->GetColor(), GamePalette::kSteel);
 }
 
 TEST_F(PushButtonTest, AttentionAnimationsRunOnlyWhileUsable) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,16 +119,20 @@ TEST_F(WidgetGalleryTest, EveryButtonStateAndBothFacesReadAtPhoneSize) {
   const std::filesystem::path file = std::filesystem::current_path() / "widget-gallery.png";
   ASSERT_TRUE(rendering->Renderer().SavePng(file.string())) << file;
 
-  // The frame tells the states apart: the veil darkens a disabled face.
+  // The frame tells the states apart: a disabled face is grey, whatever its kind.
   const engine::Image frame = rendering->Renderer().ReadPixels();
   auto faceAt = [&](const PushButton& button) {
     const engine::Vec2 p = ScreenPoint(button);
     return frame.PixelAt(static_cast<int>(p.x) - 120, static_cast<int>(p.y) - 25);
   };
   const engine::Color lit = faceAt(normal);
-  const engine::Color veiled = faceAt(disabled);
-  EXPECT_GT(lit.r + lit.g, veiled.r + veiled.g + 0.3f);
   EXPECT_GT(lit.r, 0.8f) << "the primary face is gold";
+  EXPECT_GT(lit.r - lit.b, 0.5f);
+  for (const PushButton* greyed : {&disabled, &gated}) {
+    const engine::Color face = faceAt(*greyed);
+    EXPECT_LT(std::max({face.r, face.g, face.b}) - std::min({face.r, face.g, face.b}), 0.08f)
+        << face.r << ", " << face.g << ", " << face.b;
+  }
   harness.PointerUp(ScreenPoint(pressed));
   Frames(1);
 }

@@ -44,6 +44,19 @@ SDL_Rect ToPixels(const Rect& r) {
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
+// SDL's software renderer keeps whole pixels only, and it truncates: the corner of a
+// rectangle and its size separately, so two quads that share an edge at a fractional
+// pixel (a 9-sliced button scaled to 85 %) can leave a one-pixel gap between them.
+// Rounding positions first puts a shared edge on the same pixel for both sides, and
+// truncating a whole number changes nothing.
+Vec2 SnapToPixel(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+
+SDL_FRect SnapToPixels(const Rect& r) {
+  const Vec2 min = SnapToPixel({r.x, r.y});
+  const Vec2 max = SnapToPixel({r.x + r.width, r.y + r.height});
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   const float left = std::max(a.x, b.x);
   const float top = std::max(a.y, b.y);
@@ -211,7 +224,7 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& src, const Rect
   ApplyBlend(native);
   const bool whole = src.width <= 0 || src.height <= 0;
   const SDL_Rect source = whole ? SDL_Rect{0, 0, texture.Width(), texture.Height()} : ToPixels(src);
-  const SDL_FRect target{dst.x, dst.y, dst.width, dst.height};
+  const SDL_FRect target = m_software ? SnapToPixels(dst) : SDL_FRect{dst.x, dst.y, dst.width, dst.height};
   const int sdlFlip = (HasFlag(flip, Flip::Horizontal) ? SDL_FLIP_HORIZONTAL : 0) |
                       (HasFlag(flip, Flip::Vertical) ? SDL_FLIP_VERTICAL : 0);
   if (angleDegrees == 0.0f && sdlFlip == 0) {
@@ -245,7 +258,8 @@ void Renderer2D::FillRect(const Rect& pixels, Color color) {
   const SDL_Color c = ToSdl(color);
   ApplyBlend(nullptr);
   SDL_SetRenderDrawColor(Native(m_renderer), c.r, c.g, c.b, c.a);
-  const SDL_FRect rect{pixels.x, pixels.y, pixels.width, pixels.height};
+  const SDL_FRect rect =
+      m_software ? SnapToPixels(pixels) : SDL_FRect{pixels.x, pixels.y, pixels.width, pixels.height};
   SDL_RenderFillRectF(Native(m_renderer), &rect);
 }
 
@@ -286,7 +300,8 @@ void Renderer2D::DrawGeometry(const Texture* texture, std::span<const Vertex2D> 
   std::vector<SDL_Vertex>& converted = m_nativeVertices->vertices;
   converted.clear();
   for (const Vertex2D& v : vertices) {
-    converted.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    const Vec2 at = m_software ? SnapToPixel(v.position) : v.position;
+    converted.push_back({{at.x, at.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   }
   if (native != nullptr) {
     SDL_SetTextureColorMod(native, 255, 255, 255);

@@ -132,7 +132,10 @@ void SnapfaceMinigameManager::Init(int stepIndex) {
     attachedUI->Init(target, objective, m_activeParts, m_snapfaceType);
     attachedUI->SetHintVisible(true);
   }
-  if (!m_finalFaceSprite.empty()) m_finalFaceRenderer->texture = LoadPicture(m_finalFaceSprite).texture;
+  if (!m_finalFaceSprite.empty()) {
+    m_finalFaceRenderer->texture = LoadPicture(m_finalFaceSprite).texture;
+    FitFinalFace();
+  }
 
   // The centre renderer is the second of each row's three.
   m_spaceBetweenSlides = m_rows[0].parts[1]->Value()->GetTransform().LocalPosition().x -
@@ -148,6 +151,15 @@ void SnapfaceMinigameManager::ReadSettings(const SnapfaceSettings& settings) {
   m_activeParts = settings.activeParts;
   m_finalFaceSprite = settings.finalFaceSprite;
   m_otherPartCount = settings.otherPartCount;
+}
+
+void SnapfaceMinigameManager::FitFinalFace() {
+  // A suspect card or portrait keeps its proportions inside the picture's place.
+  const engine::Texture* texture = m_finalFaceRenderer->texture.get();
+  if (texture == nullptr || texture->Width() <= 0 || texture->Height() <= 0) return;
+  const float aspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  const float width = std::min(kPictureWidth, kPictureHeight * aspect);
+  m_finalFaceRenderer->size = {width, width / aspect};
 }
 
 engine::Routine SnapfaceMinigameManager::StartDelay() {
@@ -218,32 +230,38 @@ void SnapfaceMinigameManager::BuildBoard() {
 
 void SnapfaceMinigameManager::BuildWalls(engine::GameObject& background, engine::Color color,
                                          bool heightChart) {
-  const float hx = kFrameWidth / 2.0f;
-  const float hy = kPictureHeight / 2.0f + kFrameBorder;
+  // The walls reach under the frame's rounded corners, never into its window.
+  const float hx = kFrameWidth / 2.0f - kFrameBorder * 0.6f;
+  const float hy = kPictureHeight / 2.0f + kFrameBorder * 0.4f;
   struct Piece {
     float x0, y0, x1, y1;
   };
   // Around the frame, so the neighbouring strips wait out of sight.
-  const Piece pieces[] = {{-kWallReach, -kWallReach, -hx, kWallReach},
-                          {hx, -kWallReach, kWallReach, kWallReach},
-                          {-hx, hy, hx, kWallReach},
-                          {-hx, -kWallReach, hx, -hy}};
+  // Overlapping, so no seam between two pieces lets the sky through.
+  const Piece pieces[] = {{-kWallReach, -hy - 0.05f, -hx, hy + 0.05f},
+                          {hx, -hy - 0.05f, kWallReach, hy + 0.05f},
+                          {-kWallReach, hy, kWallReach, kWallReach},
+                          {-kWallReach, -kWallReach, kWallReach, -hy}};
   for (const Piece& piece : pieces) {
     engine::GameObject& wall = engine::GameObject::Create("Wall", &background.GetTransform());
     AddSprite(wall, kSolid, 1.0f, kWallOrder).color = color;
     wall.GetTransform().SetLocalPosition({(piece.x0 + piece.x1) / 2, (piece.y0 + piece.y1) / 2, 0.0f});
     wall.GetTransform().SetLocalScale({piece.x1 - piece.x0, piece.y1 - piece.y0, 1.0f});
   }
-  // The height chart of a mugshot, a line every strip.
+  // The height chart of a mugshot, a line every half strip, on the wall only.
   if (heightChart) {
-    for (int line = -6; line <= 8; ++line) {
-      engine::GameObject& mark = engine::GameObject::Create("HeightMark", &background.GetTransform());
+    const float outer = kFrameWidth / 2.0f;
+    for (int line = -12; line <= 16; ++line) {
       const bool major = line % 2 == 0;
-      AddSprite(mark, kSolid, 1.0f, kWallOrder + 1).color =
-          engine::Color::FromRgba8(0x2b, 0x2d, 0x42, major ? 0x66 : 0x33);
-      mark.GetTransform().SetLocalPosition(
-          {0.0f, line * kStripHeight / 2.0f * 2.0f - kStripHeight / 2, 0.0f});
-      mark.GetTransform().SetLocalScale({kWallReach * 2.0f, major ? 0.035f : 0.02f, 1.0f});
+      for (const float side : {-1.0f, 1.0f}) {
+        engine::GameObject& mark = engine::GameObject::Create("HeightMark", &background.GetTransform());
+        AddSprite(mark, kSolid, 1.0f, kWallOrder + 1).color =
+            engine::Color::FromRgba8(0x2b, 0x2d, 0x42, major ? 0x59 : 0x2e);
+        const float width = major ? 1.2f : 0.6f;
+        mark.GetTransform().SetLocalPosition(
+            {side * (outer + 0.6f + width / 2.0f), kPictureHeight / 2.0f - line * kStripHeight / 2.0f, 0.0f});
+        mark.GetTransform().SetLocalScale({width, major ? 0.035f : 0.022f, 1.0f});
+      }
     }
   }
   // Chevrons either side of every strip: the strips slide.
@@ -251,7 +269,7 @@ void SnapfaceMinigameManager::BuildWalls(engine::GameObject& background, engine:
     for (const float side : {-1.0f, 1.0f}) {
       engine::GameObject& arrow = engine::GameObject::Create("Arrow", &background.GetTransform());
       AddSprite(arrow, kArrow, 0.34f, kHintOrder).color = engine::Color::White().WithAlpha(0.75f);
-      arrow.GetTransform().SetLocalPosition({side * (hx + 0.3f), RowY(row), 0.0f});
+      arrow.GetTransform().SetLocalPosition({side * (kFrameWidth / 2.0f + 0.3f), RowY(row), 0.0f});
       arrow.GetTransform().SetLocalScale({side, 1.0f, 1.0f});
     }
   }
@@ -271,7 +289,8 @@ void SnapfaceMinigameManager::BuildRow(int row) {
     engine::GameObject& partObject = engine::GameObject::Create("Part", &area.GetTransform());
     partObject.GetTransform().SetLocalPosition({(slot - 1) * kPartSpacing, 0.0f, 0.0f});
     auto& part = partObject.AddComponent<engine::BandQuadRenderer>();
-    part.size = {kPictureWidth, kStripHeight};
+    // A hair taller than the strip, so neighbouring strips leave no seam of light.
+    part.size = {kPictureWidth, kStripHeight * 1.03f};
     part.bandStart = static_cast<float>(row) / kRowCount;
     part.bandHeight = 1.0f / kRowCount;
     part.sortingOrder = kPartOrder;
@@ -582,6 +601,8 @@ void SnapfaceMinigameManager::CheckFinished() {
     return;
   }
   Finish(true, kFlipFinishDelay);
+  // The paper backing fills what the final picture leaves free.
+  m_snapBack->SetActive(true);
   StartFlip();
 }
 

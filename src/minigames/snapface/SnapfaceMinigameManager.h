@@ -130,6 +130,7 @@ class SnapfaceMinigameManager : public AMinigameManager {
   void BuildWalls(engine::GameObject& background, engine::Color color, bool heightChart);
   engine::SpriteRenderer& AddSprite(engine::GameObject& object, BoardPicture picture, float unitsWide,
                                     int order);
+  void FitFinalFace();
   engine::Routine StartDelay();
   void StartTutoHand();
   void HideTuto();

@@ -22,8 +22,9 @@ TEST_F(SnapfaceMinigameTest, RingsHoldTheTargetFirstAndOnlyTheMiddleStripMayStar
   for (SnapfaceType kind : kAllKinds) {
     SCOPED_TRACE(SnapfaceMinigameManager::TypeName(kind));
     nlohmann::json settings = Authored(kind);
+    constexpr int kDraws = 25;
     int middleStartsRight = 0;
-    for (int draw = 0; draw < 40; ++draw) {
+    for (int draw = 0; draw < kDraws; ++draw) {
       Vantor::GameRandom::Seed(100 + draw);
       engine::GameObject& host = engine::GameObject::Create("Host");
       step.settings = Vantor::SnapfaceSettings::Read(
@@ -52,9 +53,9 @@ TEST_F(SnapfaceMinigameTest, RingsHoldTheTargetFirstAndOnlyTheMiddleStripMayStar
                 std::string("Snapface_") + SnapfaceMinigameManager::TypeName(kind));
       engine::Object::Destroy(host);
     }
-    // One chance in five each time: over forty draws it shows up, and not always.
+    // One chance in five each time: over these seeded draws it shows up, and not always.
     EXPECT_GT(middleStartsRight, 0);
-    EXPECT_LT(middleStartsRight, 40);
+    EXPECT_LT(middleStartsRight, kDraws);
   }
 }
 

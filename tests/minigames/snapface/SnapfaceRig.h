@@ -90,7 +90,6 @@ class SnapfaceRig : public apptest::RootRig {
   }
 
   void TearDown() override {
-    if (rendering) harness.App().RemoveSystem(*rendering);
     harness.App().RemoveSystem(events);
     harness.App().RemoveSystem(input);
     RootRig::TearDown();
@@ -104,8 +103,8 @@ class SnapfaceRig : public apptest::RootRig {
   void WithPictures() {
     engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts"));
     Vantor::UI::GameFonts::LoadDisplay(CASEFILE_ASSETS_DIR "/fonts");
+    // Drawn only for the screenshots: the software renderer is slow in a debug build.
     rendering = engine::RenderSystem::CreateFor(harness.App());
-    harness.App().AddSystem(*rendering, 1000);
     assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder);
     assets->SetRenderer(&rendering->Renderer());
     assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
@@ -186,7 +185,9 @@ class SnapfaceRig : public apptest::RootRig {
   bool SaveScreenshot(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::current_path() / "snapface-shots";
     std::filesystem::create_directories(dir);
+    harness.App().AddSystem(*rendering, 1000);
     Frames(1);
+    harness.App().RemoveSystem(*rendering);
     return rendering->Renderer().SavePng((dir / (name + ".png")).string());
   }
 

@@ -29,7 +29,7 @@ TEST_F(SnapfaceScreenshotTest, EveryKindAtItsStartAndComplete) {
     }
     WithPictures();
     Start(Authored(kind));
-    RunSeconds(0.5f);
+    RunSeconds(1.5f);
     const std::string name = std::string("snapface-") + SnapfaceMinigameManager::TypeName(kind);
     ASSERT_TRUE(SaveScreenshot(name + "-start"));
     PlayToTheEnd();
@@ -46,7 +46,7 @@ class SnapfaceFullSizeScreenshotTest : public SnapfaceRig {
 TEST_F(SnapfaceFullSizeScreenshotTest, FaceAtTheReferenceSize) {
   WithPictures();
   Start(Authored(SnapfaceType::Face));
-  RunSeconds(0.5f);
+  RunSeconds(1.5f);
   ASSERT_TRUE(SaveScreenshot("snapface-Face-1080x1920"));
 }
 

@@ -6,14 +6,15 @@
 
 namespace Vantor {
 
-// The scripted step's manager: it plays nothing and finishes when told.
+// The scripted step's manager: it plays nothing and finishes when told. Tests
+// of the case launch also use it in place of kinds whose manager is not built.
 class ScriptedMinigameManager : public AMinigameManager {
  public:
   // The step started last, or null.
   static ScriptedMinigameManager* Current() { return s_current; }
 
   UI::UIViewType GetSubmenuType() const override;
-  std::string GetMinigameType() const override { return "Scripted"; }
+  std::string GetMinigameType() const override;
   void UpdateManager() override { ++m_updates; }
   void Init(int stepIndex) override;
 

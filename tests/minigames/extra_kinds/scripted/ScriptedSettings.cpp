@@ -3,8 +3,10 @@
 namespace Vantor {
 
 std::shared_ptr<const ScriptedSettings> ScriptedSettings::Read(const ContentReader& settings) {
-  settings.RejectUnknown({});
-  return std::make_shared<ScriptedSettings>();
+  settings.RejectUnknown({"reportAs"});
+  auto record = std::make_shared<ScriptedSettings>();
+  if (settings.Has("reportAs")) settings.Read("reportAs", record->reportAs);
+  return record;
 }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "content/AMinigameSettings.h"
 #include "content/ContentReader.h"
@@ -8,9 +9,12 @@
 
 namespace Vantor {
 
-// A scripted step has nothing to author.
+// A scripted step only names the type string it reports (the daily missions
+// count shipped type strings only).
 class ScriptedSettings : public AMinigameSettings {
  public:
+  std::string reportAs = "Scripted";
+
   static constexpr MiniGameType kType = static_cast<MiniGameType>(16);
   static constexpr const char* kName = "Scripted";
 
