@@ -30,7 +30,8 @@ void MainSceneManager::CloseActivePopup(bool force) {
 void MainSceneManager::Start() {
   SetSceneReady();
   engine::Log::Info("MainSceneManager - main scene ready");
-  if (auto* manager = UI(); manager != nullptr && manager->HasPanel(Vantor::UI::UIViewType::Of<MainPanel>())) {
+  if (auto* manager = UI();
+      manager != nullptr && manager->HasPanel(Vantor::UI::UIViewType::Of<MainPanel>())) {
     manager->OpenPanel<MainPanel>(true, false);
   }
 }

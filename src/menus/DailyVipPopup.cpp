@@ -51,7 +51,8 @@ void DailyVipPopup::Awake() {
                              GamePalette::kPaper);
   engine::Transform& inside = card.GetTransform();
   RectTransform& band = ViewBuilder::AddRect(inside, "Band", kCentre, {0, 430}, {kCardSize.x - 60, 150});
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(band, GamePalette::kGold, false), m_assets, GamePalette::kGold);
+  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(band, GamePalette::kGold, false), m_assets,
+                             GamePalette::kGold);
   engine::ui::Text& title = AddLabel(band.GetTransform(), "Title", {0, 0}, {kCardSize.x - 120, 130});
   UIStyle::StyleTitle(title, GamePalette::kInk);
   title.SetWrap(false);
@@ -70,15 +71,18 @@ void DailyVipPopup::Awake() {
   m_coinsTxt = &AddLabel(inside, "Coins", {230, -180}, {260, 100});
   UIStyle::StyleHeadline(*m_coinsTxt, GamePalette::kInk);
 
-  Vantor::UI::PushButton& collect = UIStyle::CreateButton(
-      inside, "CollectButton", ViewBuilder::Term("collect", "Collect"), UIStyle::ButtonKind::Primary, m_assets);
+  Vantor::UI::PushButton& collect =
+      UIStyle::CreateButton(inside, "CollectButton", ViewBuilder::Term("collect", "Collect"),
+                            UIStyle::ButtonKind::Primary, m_assets);
   static_cast<RectTransform&>(collect.GetTransform()).SetAnchoredPosition({0, -400});
   SetCloseButton(&collect);
 }
 
 void DailyVipPopup::SetAmounts(std::uint64_t gems, std::uint64_t coins) {
-  if (m_gemsTxt != nullptr) m_gemsTxt->SetText("+" + Vantor::UI::MathHelper::ConvertToEngineeringNotation(gems, 3, 3));
-  if (m_coinsTxt != nullptr) m_coinsTxt->SetText("+" + Vantor::UI::MathHelper::ConvertToEngineeringNotation(coins, 3, 3));
+  if (m_gemsTxt != nullptr)
+    m_gemsTxt->SetText("+" + Vantor::UI::MathHelper::ConvertToEngineeringNotation(gems, 3, 3));
+  if (m_coinsTxt != nullptr)
+    m_coinsTxt->SetText("+" + Vantor::UI::MathHelper::ConvertToEngineeringNotation(coins, 3, 3));
 }
 
 }  // namespace Vantor::Scene::MainScene::UI

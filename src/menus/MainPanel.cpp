@@ -45,13 +45,13 @@ constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kTopAnchor{0.5f, 1.0f};
 constexpr engine::Vec2 kBottomAnchor{0.5f, 0.0f};
 // Under the currency bar (168 high) at the top of the screen.
-constexpr float kTopAreaY = -290.0f;
+constexpr float kTopAreaY = -280.0f;
 constexpr engine::Vec2 kTopAreaSize{1000.0f, 200.0f};
-constexpr float kHintY = -448.0f;
+constexpr float kHintY = -432.0f;
 constexpr engine::Vec2 kHintSize{900.0f, 84.0f};
-constexpr float kStripY = -130.0f;
+constexpr float kStripY = -170.0f;
 constexpr engine::Vec2 kBottomButtonSize{320.0f, 150.0f};
-constexpr float kBottomShownY = 100.0f;
+constexpr float kBottomShownY = 90.0f;
 constexpr float kBottomSelectedY = 140.0f;
 constexpr float kBottomHiddenY = -200.0f;
 constexpr int kBottomHidden = 0;
@@ -155,15 +155,11 @@ void MainPanel::BuildStrip(engine::Transform& root) {
   lerp.SetPoses(std::move(poses));
   m_cardsParentRectLerp = &lerp;
   for (int k = 0; k < kCardCount; ++k) {
-    OfferCard& card = OfferCard::Create(strip.GetTransform(), m_assets, {kCardSpacing * static_cast<float>(k), 0});
+    OfferCard& card =
+        OfferCard::Create(strip.GetTransform(), m_assets, {kCardSpacing * static_cast<float>(k), 0}, k == 0);
     card.cardIndex = k;
     m_offerCards[static_cast<std::size_t>(k)] = &card;
   }
-  // Only the special card is closed with a cross; the others move on with "next".
-  for (int k = 1; k < kCardCount; ++k) {
-    if (PushButton* close = Card(k).CloseButton()) close->GetGameObject().Destroy();
-  }
-  if (PushButton* next = Card(0).NextButton()) next->GetGameObject().Destroy();
 }
 
 void MainPanel::BuildBottomButtons(engine::Transform& root) {
@@ -197,8 +193,9 @@ void MainPanel::BuildBottomButtons(engine::Transform& root) {
     // Hidden, not dead: it shows once its screen is plugged in.
     button.GetGameObject().SetActive(false);
   }
-  engine::ui::Image& lock = AddPanel(m_bottom[MissionButton].button->GetTransform(), "LockInfo", kCentre,
-                                     {0, kBottomButtonSize.y / 2 + 36}, {300, 60}, GamePalette::kInk, m_assets);
+  engine::ui::Image& lock =
+      AddPanel(m_bottom[MissionButton].button->GetTransform(), "LockInfo", kCentre,
+               {0, kBottomButtonSize.y / 2 + 36}, {300, 60}, GamePalette::kInk, m_assets);
   engine::ui::Text& lockText = AddLabel(lock.GetTransform(), "LockText", kCentre, {0, 0}, {280, 56});
   UIStyle::StyleCaption(lockText, GamePalette::kPaper);
   lockText.SetText(ViewBuilder::Term("main_missions_locked", "From level 2"));
@@ -214,8 +211,8 @@ void MainPanel::Subscribe() {
   m_subscriptions.push_back(OfferCard::clickUnlockRV.Subscribe([this] { OnUnlockColdCase(); }));
   for (int i = 0; i < 3; ++i) {
     const auto pressed = static_cast<BottomButton>(i);
-    m_subscriptions.push_back(
-        m_bottom[static_cast<std::size_t>(i)].button->AddOnClick([this, pressed] { OnBottomButton(pressed); }));
+    m_subscriptions.push_back(m_bottom[static_cast<std::size_t>(i)].button->AddOnClick(
+        [this, pressed] { OnBottomButton(pressed); }));
   }
 }
 
@@ -261,7 +258,15 @@ bool MainPanel::MissionLocked() const {
 void MainPanel::OnEnable() {
   AUIPanel::OnEnable();
   // Built shown and hidden at registration: it opens once its manager shows it.
-  if (UIManager() == nullptr || !ApplicationManager::isInitialized()) return;
+  // Its cards wake after it, so the opening waits for its first update, when
+  // every card can slide.
+  m_openPending = UIManager() != nullptr && ApplicationManager::isInitialized();
+}
+
+void MainPanel::Update() {
+  AUIPanel::Update();
+  if (!m_openPending) return;
+  m_openPending = false;
   Open();
 }
 
@@ -293,9 +298,9 @@ void MainPanel::Open() {
 
 void MainPanel::UpdateChances() {
   const GameDatas& datas = ApplicationManager::datas();
-  const OfferRules::Chance chance = OfferRules::ChanceFor(
-      datas.levelFinishedCount(), !datas.GetAvailableFamousLevels().empty(),
-      ApplicationManager::assets().selectLevelInOrder);
+  const OfferRules::Chance chance =
+      OfferRules::ChanceFor(datas.levelFinishedCount(), !datas.GetAvailableFamousLevels().empty(),
+                            ApplicationManager::assets().selectLevelInOrder);
   m_inFamousChance = chance == OfferRules::Chance::FamousCase;
   m_inColdCaseChance = chance == OfferRules::Chance::ColdCase;
 }
@@ -308,8 +313,8 @@ void MainPanel::RefreshRedPoints() {
   station.notification->SetActive(upgradable);
   m_policeStationBtnOn = upgradable && datas.policeStationLevel() == 0;
   station.button->SetIsBouncing(m_policeStationBtnOn);
-  m_bottom[CaseBookButton].notification->SetActive(
-      datas.hardCurrencies() >= static_cast<std::uint64_t>(config.game.famousHardPrice));
+  m_bottom[CaseBookButton].notification->SetActive(datas.hardCurrencies() >=
+                                                   static_cast<std::uint64_t>(config.game.famousHardPrice));
   Bottom& mission = m_bottom[MissionButton];
   if (MissionLocked()) {
     mission.button->SetIsInteractable(false);
@@ -377,14 +382,13 @@ void MainPanel::DrawCases(int startIndex) {
   for (int k = startIndex; k < kCardCount; ++k) Card(k).levelIndex = cases[static_cast<std::size_t>(k)];
   if (!m_inFamousChance) return;
   const std::vector<std::int32_t> famous = ApplicationManager::datas().GetAvailableFamousLevels();
-  Card(0).levelIndex =
-      famous[std::uniform_int_distribution<std::size_t>(0, famous.size() - 1)(m_random)];
+  Card(0).levelIndex = famous[std::uniform_int_distribution<std::size_t>(0, famous.size() - 1)(m_random)];
 }
 
 void MainPanel::DrawRewards() {
   const GameConfig& config = ApplicationManager::config();
-  const std::int64_t coins = static_cast<std::int64_t>(config.game.rewardMultiplier) *
-                             config.boost.rewardBoostMultiplier;
+  const std::int64_t coins =
+      static_cast<std::int64_t>(config.game.rewardMultiplier) * config.boost.rewardBoostMultiplier;
   const std::array<int, 3> values = OfferRules::DrawRewardValues(config.game, m_random);
   Card(0).reward = m_inFamousChance ? static_cast<std::int64_t>(ApplicationManager::GetFamousReward())
                                     : config.game.coldCaseReward * coins;
@@ -427,9 +431,15 @@ engine::Routine MainPanel::RevealCards() {
 int MainPanel::StripPosition() const { return m_cardsParentRectLerp->CurrentIndex(); }
 float MainPanel::GaugeFill() const { return m_gaugeImg->FillAmount(); }
 std::string MainPanel::LevelText() const { return m_levelTxt->GetText(); }
-bool MainPanel::IsStationNotificationShown() const { return m_bottom[StationButton].notification->ActiveSelf(); }
-bool MainPanel::IsFamousNotificationShown() const { return m_bottom[CaseBookButton].notification->ActiveSelf(); }
-bool MainPanel::IsMissionNotificationShown() const { return m_bottom[MissionButton].notification->ActiveSelf(); }
+bool MainPanel::IsStationNotificationShown() const {
+  return m_bottom[StationButton].notification->ActiveSelf();
+}
+bool MainPanel::IsFamousNotificationShown() const {
+  return m_bottom[CaseBookButton].notification->ActiveSelf();
+}
+bool MainPanel::IsMissionNotificationShown() const {
+  return m_bottom[MissionButton].notification->ActiveSelf();
+}
 bool MainPanel::IsMissionLockShown() const { return m_missionUnlockInfo->ActiveSelf(); }
 
 // ---- the daily gift ----
@@ -459,7 +469,7 @@ void MainPanel::PayDailyGift() {
   ApplicationManager::AddHardCurrency(static_cast<std::uint64_t>(boost.dailyGiftHardReward), false);
   ApplicationManager::AddCoins(static_cast<std::uint64_t>(boost.dailyGiftSoftReward), false);
   // A gift must not be lost, nor paid again, if the game dies within the second.
-  ApplicationManager::SaveGameDatas();
+  ApplicationManager::datas().SaveDatas();
 }
 
 // ---- player actions ----

@@ -9,11 +9,11 @@
 #include "cases/CaseType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/OfferRules.h"
 #include "root/RewardedVideoEvent.h"
 #include "ui/AUIPanel.h"
 #include "ui/PushButton.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/motion/PositionsLerp.h"
 #include "ui/motion/SizeLerp.h"
 
@@ -95,6 +95,7 @@ class MainPanel : public Vantor::UI::AUIPanel {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -164,6 +165,7 @@ class MainPanel : public Vantor::UI::AUIPanel {
   bool m_inFamousChance = false;
   int m_currentCaseHardCurrencyCost = 0;
   bool m_redoCardSetup = true;
+  bool m_openPending = false;
   int m_badgeIndex = -1;
   std::vector<Utils::Event<int>::Subscription> m_cardSubscriptions;
   std::vector<Utils::Event<>::Subscription> m_subscriptions;

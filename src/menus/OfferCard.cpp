@@ -6,6 +6,7 @@
 #include "content/CaseTemplate.h"
 #include "content/GameConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -99,14 +100,15 @@ std::string CaseNameKey(const std::string& title) {
 
 }  // namespace
 
-OfferCard& OfferCard::Create(engine::Transform& strip, engine::AssetManager* assets, engine::Vec2 slot) {
+OfferCard& OfferCard::Create(engine::Transform& strip, engine::AssetManager* assets, engine::Vec2 slot,
+                             bool special) {
   RectTransform& rect = ViewBuilder::AddRect(strip, "OfferCard", kCentre, slot, kSize);
   engine::GameObject& object = rect.GetGameObject();
   auto& lerp = object.AddComponent<Vantor::UI::PositionsLerp>();
   lerp.SetRect(&rect);
   lerp.SetPoses({{slot.x + kHiddenOffset, slot.y}, slot, {slot.x - kHiddenOffset, slot.y}});
   object.AddComponent<OfferCardSkinChanger>().UseDefaultColors();
-  auto& card = object.AddComponent<OfferCard>(assets);
+  auto& card = object.AddComponent<OfferCard>(assets, special);
   card.m_slot = slot;
   return card;
 }
@@ -121,14 +123,16 @@ void OfferCard::Build() {
   if (m_built) return;
   m_built = true;
   engine::Transform& root = GetTransform();
-  RectTransform& shadow = ViewBuilder::AddRect(root, "Shadow", kCentre, {0, -18}, kSize + engine::Vec2{24, 24});
+  RectTransform& shadow =
+      ViewBuilder::AddRect(root, "Shadow", kCentre, {0, -18}, kSize + engine::Vec2{24, 24});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(shadow, GamePalette::kPanelShadow, false), m_assets,
                              GamePalette::kPanelShadow);
   m_outlineBack = &AddPanel(root, "OutlineBack", {0, 0}, kSize, kRegularOutline, m_assets);
   // The card catches its taps: nothing behind it reacts through it.
   m_outlineBack->SetRaycastTarget(true);
   m_back = &AddPanel(root, "Back", {0, 0}, kSize - engine::Vec2{28, 28}, kRegularBack, m_assets);
-  m_backGradient = &AddPanel(root, "BackGradient", {0, -350}, {kSize.x - 28, 520}, kRegularGradient, m_assets);
+  m_backGradient =
+      &AddPanel(root, "BackGradient", {0, -350}, {kSize.x - 28, 520}, kRegularGradient, m_assets);
   engine::ui::Image& shine = AddPanel(root, "BackShine", {0, kTop - 150}, {kSize.x - 80, 12},
                                       GamePalette::kGold.WithAlpha(0.0f), m_assets);
   if (OfferCardSkinChanger* skin = m_skinChanger.Get()) {
@@ -154,20 +158,22 @@ void OfferCard::BuildHeaders(engine::Transform& root) {
   std::array<engine::GameObject*, 2> tops{};
   const engine::Color bands[2] = {GamePalette::kInk, GamePalette::kGold};
   const engine::Color inks[2] = {GamePalette::kPaper, GamePalette::kInk};
+  // The special card keeps the header's right end for its cross.
+  const float width = m_special ? kSize.x - 220 : kSize.x - 60;
+  const float x = m_special ? -80.0f : 0.0f;
   for (int skin = 0; skin < 2; ++skin) {
-    engine::ui::Image& band =
-        AddPanel(root, skin == 0 ? "TopContainer" : "FamousTopContainer", {0, kTop - 80},
-                 {kSize.x - 60, 112}, bands[skin], m_assets);
+    engine::ui::Image& band = AddPanel(root, skin == 0 ? "TopContainer" : "FamousTopContainer",
+                                       {x, kTop - 80}, {width, 112}, bands[skin], m_assets);
     engine::Transform& bandRoot = band.GetTransform();
-    engine::ui::Text& text = AddLabel(bandRoot, "Header", {0, 0}, {kSize.x - 120, 90});
+    engine::ui::Text& text = AddLabel(bandRoot, "Header", {0, 0}, {width - 200, 90});
     UIStyle::StyleButtonLabel(text, inks[skin]);
     if (skin == 0) {
       m_headerTxt = &text;
       text.SetText(ViewBuilder::Term("offer_header_case", "New case"));
     } else {
       text.SetText(ViewBuilder::Term("offer_header_famous", "Famous case"));
-      for (const float x : {-330.0f, 330.0f}) {
-        AddPicture(bandRoot, "Star", {x, 0}, {72, 72}, "sprites/ui/star.svg", m_assets);
+      for (const float side : {-1.0f, 1.0f}) {
+        AddPicture(bandRoot, "Star", {side * (width / 2 - 60), 0}, {72, 72}, "sprites/ui/star.svg", m_assets);
       }
     }
     tops[static_cast<std::size_t>(skin)] = &band.GetGameObject();
@@ -179,8 +185,9 @@ void OfferCard::BuildHeaders(engine::Transform& root) {
 void OfferCard::BuildPicture(engine::Transform& root) {
   // The culprit's silhouette pinned on the file like a mug shot.
   AddPanel(root, "PictureFrame", {0, 120}, {500, 500}, GamePalette::kInk, m_assets);
-  m_silhouetteImg = &AddPicture(root, "Silhouette", {0, 120}, {468, 468}, "sprites/cards/silhouette.svg", m_assets);
-  AddPicture(root, "Clip", {-170, 360}, {96, 120}, "sprites/ui/paper_clip.svg", m_assets);
+  m_silhouetteImg =
+      &AddPicture(root, "Silhouette", {0, 120}, {468, 468}, "sprites/cards/silhouette.svg", m_assets);
+  AddPicture(root, "Clip", {-205, 300}, {80, 100}, "sprites/ui/paper_clip.svg", m_assets);
   for (int rank = 0; rank < 4; ++rank) {
     const RankTag& tag = kRankTags[rank];
     engine::ui::Image& back = AddPanel(root, "RankTag", {215, -110}, {280, 96}, tag.fill, m_assets);
@@ -205,10 +212,11 @@ void OfferCard::BuildRewardRow(engine::Transform& root) {
 void OfferCard::BuildPriceRow(engine::Transform& root) {
   engine::ui::Image& back = AddPanel(root, "PriceBack", {0, -262}, {360, 84}, GamePalette::kInk, m_assets);
   m_costRow = &back.GetGameObject();
-  engine::ui::Image& disc = AddPanel(back.GetTransform(), "PriceBack2", {-140, 0}, {72, 72},
-                                     GamePalette::kInk, m_assets);
-  m_costGem = &AddPicture(back.GetTransform(), "Gem", {-140, 0}, {60, 60}, "sprites/ui/gem_icon.svg", m_assets)
-                   .GetGameObject();
+  engine::ui::Image& disc =
+      AddPanel(back.GetTransform(), "PriceBack2", {-140, 0}, {72, 72}, GamePalette::kInk, m_assets);
+  m_costGem =
+      &AddPicture(back.GetTransform(), "Gem", {-140, 0}, {60, 60}, "sprites/ui/gem_icon.svg", m_assets)
+           .GetGameObject();
   m_costTxt = &AddLabel(back.GetTransform(), "Cost", {30, 0}, {260, 76});
   UIStyle::StyleButtonLabel(*m_costTxt, GamePalette::kPaper);
   m_costRow->SetActive(false);
@@ -217,8 +225,8 @@ void OfferCard::BuildPriceRow(engine::Transform& root) {
     skin->SetSecondPriceBack(&disc);
   }
   // The unlock burst: a spark that grows and fades over the price.
-  m_unlockPS = &AddPicture(root, "UnlockFx", {0, -262}, {200, 200}, "sprites/fx/spark.svg", m_assets)
-                    .GetGameObject();
+  m_unlockPS =
+      &AddPicture(root, "UnlockFx", {0, -262}, {200, 200}, "sprites/fx/spark.svg", m_assets).GetGameObject();
   m_unlockPS->SetActive(false);
 }
 
@@ -231,25 +239,32 @@ void OfferCard::BuildButtons(engine::Transform& root) {
   };
   m_acceptBtn = make("AcceptButton", "offer_accept", "Take the case", UIStyle::ButtonKind::Primary);
   m_acceptBtn->GetGameObject().SetActive(true);
-  m_nextBtn = make("NextButton", "offer_next", "Next case", UIStyle::ButtonKind::Secondary);
+  if (!m_special) m_nextBtn = make("NextButton", "offer_next", "Next case", UIStyle::ButtonKind::Secondary);
   m_bestOffer = make("BestOfferButton", "offer_best", "Best offer", UIStyle::ButtonKind::Video);
   m_getFreeHardBtn = make("GetGemsButton", "offer_get_gems", "Get gems", UIStyle::ButtonKind::Secondary);
   m_RVUnlockBtn = make("UnlockButton", "offer_unlock", "Unlock", UIStyle::ButtonKind::Video);
   m_famousRVUnlockBtn = make("FamousUnlockButton", "offer_unlock", "Unlock", UIStyle::ButtonKind::Video);
+  if (OfferCardSkinChanger* skin = m_skinChanger.Get()) {
+    skin->SetImage(OfferCardSkinChanger::ButtonBack, m_getFreeHardBtn->GetComponent<engine::ui::Image>());
+  }
+  PlaceButtons();
+  if (!m_special) return;
   PushButton& close =
       UIStyle::CreateButton(root, "CloseButton", "X", UIStyle::ButtonKind::Secondary, m_assets, {128, 128});
-  static_cast<RectTransform&>(close.GetTransform())
-      .SetAnchoredPosition({kSize.x / 2 - 40, kTop - 40});
+  static_cast<RectTransform&>(close.GetTransform()).SetAnchoredPosition({kSize.x / 2 - 100, kTop - 80});
   close.GetGameObject().SetActive(false);
   m_closeBtn = &close;
   if (OfferCardSkinChanger* skin = m_skinChanger.Get()) {
     skin->SetImage(OfferCardSkinChanger::CloseBack, close.GetComponent<engine::ui::Image>());
-    skin->SetImage(OfferCardSkinChanger::ButtonBack, m_getFreeHardBtn->GetComponent<engine::ui::Image>());
   }
-  PlaceButtons();
 }
 
 void OfferCard::Start() { Wire(); }
+
+void OfferCard::OnEnable() {
+  // Each time the card shows, the player gets a moment to read it before the cross offers a way out.
+  StartCloseButtonDelay();
+}
 
 void OfferCard::Wire() {
   m_buttonSubscriptions.clear();
@@ -288,7 +303,8 @@ int OfferCard::SlideIndex() const { return m_rectPosLerp->CurrentIndex(); }
 void OfferCard::ShowCase(const CaseTemplate& offered, const std::string& title) {
   m_caseTypeTxt->SetText(title);
   if (!offered.offerCardSprite.empty()) {
-    if (auto sprite = ScenePicture::TryLoad(m_assets, offered.offerCardSprite)) m_silhouetteImg->SetSprite(*sprite);
+    if (auto sprite = ScenePicture::TryLoad(m_assets, offered.offerCardSprite))
+      m_silhouetteImg->SetSprite(*sprite);
   }
 }
 

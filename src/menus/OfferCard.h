@@ -8,9 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/OfferCardSkinChanger.h"
 #include "ui/PushButton.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/motion/PositionsLerp.h"
 #include "util/Event.h"
 
@@ -51,10 +51,12 @@ class OfferCard : public engine::Component {
   inline static Utils::Event<> clickUnlockRV;
   inline static Utils::Event<> clickFamousUnlockRV;
 
-  // The card's view under `strip`, its place in the strip at `slot`.
-  static OfferCard& Create(engine::Transform& strip, engine::AssetManager* assets, engine::Vec2 slot);
+  // The card's view under `strip`, its place in the strip at `slot`. The
+  // special card is closed with a cross; the others move on with "next".
+  static OfferCard& Create(engine::Transform& strip, engine::AssetManager* assets, engine::Vec2 slot,
+                           bool special);
 
-  explicit OfferCard(engine::AssetManager* assets) : m_assets(assets) {}
+  OfferCard(engine::AssetManager* assets, bool special) : m_assets(assets), m_special(special) {}
 
   int levelIndex = 0;
   int cardIndex = 0;
@@ -104,6 +106,7 @@ class OfferCard : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
@@ -124,6 +127,7 @@ class OfferCard : public engine::Component {
   void PlayUnlockEffect();
 
   engine::AssetManager* m_assets;
+  bool m_special;
   engine::Vec2 m_slot{0, 0};
   engine::Handle<Vantor::UI::PositionsLerp> m_rectPosLerp;
   engine::Handle<engine::ui::Text> m_headerTxt;

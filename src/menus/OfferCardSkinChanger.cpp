@@ -13,11 +13,12 @@ constexpr engine::Color kNight = engine::Color::FromRgba8(0x23, 0x3a, 0x5e);
 constexpr engine::Color kNightLight = engine::Color::FromRgba8(0x35, 0x55, 0x82);
 constexpr engine::Color kWine = engine::Color::FromRgba8(0x7a, 0x2e, 0x3b);
 constexpr engine::Color kWineLight = engine::Color::FromRgba8(0x9c, 0x3e, 0x4c);
-constexpr engine::Color kGoldDeep = engine::Color::FromRgba8(0xc9, 0x97, 0x2b);
 
 }  // namespace
 
 void OfferCardSkinChanger::SetImage(Part part, engine::ui::Image* image) { m_images[part] = image; }
+
+void OfferCardSkinChanger::SetSecondPriceBack(engine::ui::Image* image) { m_priceBack2 = image; }
 
 void OfferCardSkinChanger::SetTopContainers(engine::GameObject* coldTop, engine::GameObject* famousTop) {
   m_topContainers = {coldTop, famousTop};
@@ -53,7 +54,7 @@ void OfferCardSkinChanger::UseDefaultColors() {
   SetColors(BackShine, {kFrost.WithAlpha(0.35f), GamePalette::kGold.WithAlpha(0.35f)});
   SetColors(CloseBack, {kNightLight, kWineLight});
   SetColors(PriceBack, {GamePalette::kInk, GamePalette::kInk});
-  SetColors(ButtonBack, {kFrost, kGoldDeep});
+  SetColors(ButtonBack, {GamePalette::kSteel, GamePalette::kSteel});
 }
 
 }  // namespace Vantor::Scene::MainScene::UI

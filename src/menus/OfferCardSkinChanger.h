@@ -29,7 +29,7 @@ class OfferCardSkinChanger : public engine::Component {
 
   // The image a part colours; the price back takes two.
   void SetImage(Part part, engine::ui::Image* image);
-  void SetSecondPriceBack(engine::ui::Image* image) { m_priceBack2 = image; }
+  void SetSecondPriceBack(engine::ui::Image* image);
   void SetTopContainers(engine::GameObject* coldTop, engine::GameObject* famousTop);
   // The colours of `part`, one per skin.
   void SetColors(Part part, std::vector<engine::Color> colors);

@@ -53,9 +53,9 @@ bool OfferRules::PredefinedFits(const PredefinedLevels& entry, int startIndex, i
 }
 
 std::array<int, OfferRules::kCardCount> OfferRules::DrawCases(int startIndex,
-                                                             const std::vector<PredefinedLevels>& table,
-                                                             const std::vector<std::int32_t>& finishedCases,
-                                                             int caseCount, std::mt19937& random) {
+                                                              const std::vector<PredefinedLevels>& table,
+                                                              const std::vector<std::int32_t>& finishedCases,
+                                                              int caseCount, std::mt19937& random) {
   std::array<int, kCardCount> cases;
   cases.fill(-1);
   if (caseCount <= 0) return cases;
