@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/OfferRules.h"
+#include "root/GameRandom.h"
 #include "root/RewardedVideoEvent.h"
 #include "ui/AUIPanel.h"
 #include "ui/PushButton.h"
@@ -147,7 +149,8 @@ class MainPanel : public Vantor::UI::AUIPanel {
   void SlideOutScreen();
 
   engine::AssetManager* m_assets;
-  std::mt19937 m_random{std::random_device{}()};
+  // Offers follow the run's one seeded source, so --seed repeats them.
+  std::mt19937 m_random{static_cast<std::uint32_t>(GameRandom::Range(0, std::numeric_limits<int>::max()))};
   engine::Handle<engine::ui::CanvasGroup> m_offerCanvasGroup;
   std::array<OfferCard*, kCardCount> m_offerCards{};
   engine::Handle<Vantor::UI::PositionsLerp> m_cardsParentRectLerp;
