@@ -27,6 +27,8 @@ Vantor::GameLaunchOptions MakeGameOptions(Vantor::Desktop::DesktopRuntime& runti
   game.offline = options.offline;
   game.noAds = options.noAds;
   game.seed = options.seed;
+  game.autoplay = options.autoplay;
+  game.autoplayLose = options.autoplayLose;
   // The language the texts were loaded in: --lang, else the device's.
   game.lang = runtime.Texts().Language();
   return game;
@@ -56,13 +58,6 @@ int main(int argc, char** argv) {
     std::cout << LaunchOptions::Usage();
     return 0;
   }
-  if (options.autoplay) {
-    // Refused rather than ignored: a demo or test asking for the bot must not
-    // pass by doing nothing. The bot arrives with the first playable minigame.
-    std::cerr << "casefile: --autoplay: no minigame can be played by the built-in player yet\n";
-    return kUsageError;
-  }
-
   // The game says where its content is and what its window is called; the
   // desktop runtime loads fonts and texts from the same folder.
   if (!options.assetsDir) options.assetsDir = Vantor::GameLaunchOptions::DefaultAssetsDir();

@@ -17,8 +17,11 @@ struct GameLaunchOptions {
   bool offline = false;
   bool noAds = false;
   std::string lang = "en";
-  // --seed: every random draw of the run follows it; none: the device picks one.
+  // --seed: every random draw of the game starts from it.
   std::optional<std::uint64_t> seed;
+  // --autoplay N: the built-in player plays N cases; --autoplay-lose: on the defeat path.
+  std::optional<int> autoplay;
+  bool autoplayLose = false;
 
   // The one rule for where the content is when --assets-dir does not say:
   // an assets/ (or share/casefile/assets/) folder next to the binary or up to

@@ -1,8 +1,10 @@
 #include "app/GameMain.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/GameScenes.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "audio/EngineAudioMixer.h"
 #include "content/ABTestsContent.h"
 #include "content/ContentError.h"
@@ -13,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
+#include "services/data/ABTesting.h"
 #include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
 #include "ui/ConsentPopupFactory.h"
@@ -58,8 +61,20 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.adsAllowed = !options.noAds;
   services.consentPopup = std::make_shared<UI::ConsentPopupFactory>(platform.assets);
 
+  std::unique_ptr<AutoplaySession> autoplay;
+  if (options.autoplay) {
+    AutoplaySession::Options play;
+    play.cases = *options.autoplay;
+    play.lose = options.autoplayLose;
+    autoplay = std::make_unique<AutoplaySession>(play, std::cout, std::cerr);
+  }
+
   engine::SceneManager& scenes = application.Scenes();
-  GameScenes::Register(scenes, services, platform.assets);
+  GameScenes::Register(scenes, services, platform.assets, autoplay.get());
+  // The A/B groups are drawn by the services library with its own generator:
+  // it starts from the run's seed, so a repeated run draws the same groups.
+  if (auto* abTesting = Orlumi::ZIZ::ABTesting::ABTesting::Instance())
+    abTesting->SeedRandom(static_cast<std::uint32_t>(GameRandom::CurrentSeed()));
   abTests.Install();
   // The root saves as it is destroyed and reads the content while it does:
   // the scenes go before the content and the mixer below, also when the run
@@ -83,6 +98,8 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   }
   scenes.UnloadAll();
   ownMixer.Close();
+  // The player's verdict: every case ended as it meant, or why not.
+  if (autoplay && exitCode == 0) return autoplay->ExitCode();
   return exitCode;
 }
 

@@ -8,6 +8,7 @@
 #include "app/OpeningScreen.h"
 #include "app/OpeningSequence.h"
 #include "app/RootHapticsRelay.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "cases/Camera2DResizer.h"
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
@@ -20,16 +21,20 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "input/InputManager.h"
+#include "input/SlideArea.h"
 #include "menus/DailyVipPopup.h"
 #include "menus/MainPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
-#include "minigames/collect/CollectMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
+#include "minigames/collect/CollectMinigamePanel.h"
 #include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
-#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
@@ -38,6 +43,13 @@
 #include "ui/UISounds.h"
 
 namespace Vantor {
+
+namespace {
+
+// Above the office picture, below every screen.
+constexpr int kTouchSurfaceSortOrder = -500;
+
+}  // namespace
 
 void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& services,
                                 engine::AssetManager* assets) {
@@ -61,22 +73,23 @@ void GameScenes::RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& u
   ui.RegisterPopup(&MainUI::WinPopup::Create(ui.PopupsRoot(), assets));
 }
 
-void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
+void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets,
+                                AutoplaySession* autoplay) {
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);
+  ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
+  BuildMainPanel(ui, assets);
   // The minigames' panels, one line per kind, drawn over the in-case screen
   // they open on and under the popups.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::CollectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::LieDetectorSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::LineUpMinigamePanel::Create(ui.PanelsRoot(), assets));
-  ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
-  ui.RegisterPanel(&Scene::MainScene::UI::CollectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));
-  ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
-  BuildMainPanel(ui, assets);
+  ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
@@ -94,6 +107,15 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
     resizer.targetAspectRatio = {9.0f, 16.0f};
     fx.SetCamera(camera, &resizer);
   }
+  // The minigames read the finger through one full-screen touch surface, on
+  // a canvas under the screens: their buttons take their taps first.
+  engine::GameObject& touchCanvas = scene.CreateObject("TouchSurfaceCanvas");
+  touchCanvas.AddComponent<engine::ui::RectTransform>();
+  touchCanvas.AddComponent<engine::ui::Canvas>().SetSortOrder(kTouchSurfaceSortOrder);
+  SlideArea& surface = SlideArea::Create(touchCanvas.GetTransform());
+  scene.CreateObject("InputManager").AddComponent<InputManager>().SetSlideAreas(&surface, nullptr);
+  // Last, so it sees each frame's screens after they have moved.
+  if (autoplay != nullptr) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>(*autoplay);
 }
 
 void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets) {
@@ -103,6 +125,8 @@ void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, en
   // Under the in-case screen and the minigames' panels.
   panel.GetTransform().SetAsFirstSibling();
   ui.RegisterPanel(&panel);
+  // The in-case screen opens with history before the case starts, so its
+  // end-of-step handlers run before the case runner's.
   panel.openCaseScreen = [&ui](int levelIndex, CaseType caseType) {
     ui.OpenPanel<Scene::MainScene::UI::GamePanel>(true, false).Init(levelIndex, caseType);
   };
@@ -116,12 +140,12 @@ void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, en
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,
-                          engine::AssetManager* assets) {
+                          engine::AssetManager* assets, AutoplaySession* autoplay) {
   scenes.RegisterScene(
       std::string(ASceneManager::SceneName(ASceneManager::Scene::InitScene)),
       [&services, assets](engine::Scene& scene) { BuildInitScene(scene, services, assets); });
   scenes.RegisterScene(std::string(ASceneManager::SceneName(ASceneManager::Scene::MainScene)),
-                       [assets](engine::Scene& scene) { BuildMainScene(scene, assets); });
+                       [assets, autoplay](engine::Scene& scene) { BuildMainScene(scene, assets, autoplay); });
 }
 
 }  // namespace Vantor

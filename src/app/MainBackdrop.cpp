@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "cases/GameManager.h"
+#include "cases/Level.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,6 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "root/ApplicationManager.h"
+#include "ui/ASceneManager.h"
+#include "ui/AUIManager.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
 
@@ -79,6 +84,19 @@ void MainBackdrop::Start() {
 void MainBackdrop::LateUpdate() {
   // The window may change shape (a desktop resize, a phone's rotation).
   if (m_hasPicture) Fit();
+  // The office is drawn over the world: while a case plays away from the
+  // main screen it steps aside, so the steps' scenes show.
+  m_picture->SetEnabled(m_hasPicture && !CaseSceneInView());
+}
+
+bool MainBackdrop::CaseSceneInView() {
+  const GameManager* games = GameManager::Instance();
+  const Level* level = games != nullptr ? games->currentLevel() : nullptr;
+  if (level == nullptr || level->currentMinigameIndex() >= static_cast<int>(level->minigames.size()))
+    return false;
+  const ASceneManager* scene = ApplicationManager::currentSceneManager();
+  const UI::AUIManager* ui = scene != nullptr ? scene->UI() : nullptr;
+  return ui == nullptr || ui->CurrentPanel() != ui->RootPanel();
 }
 
 void MainBackdrop::Fit() {

@@ -40,6 +40,11 @@ class MainBackdrop : public engine::Component {
   void LateUpdate() override;
 
  private:
+  // A case's step is being played, its scene in front of the camera.
+  static bool CaseSceneInView();
+
+ protected:
+ private:
   void Fit();
 
   engine::AssetManager* m_assets;

@@ -70,6 +70,7 @@ bool GameManager::LoadLevel(int levelID, CaseType caseType) {
     return false;
   }
   m_currentLevel = level;
+  m_currentCaseType = *type;
 
   GameEvents::StartGame(mode, ApplicationManager::datas().levelFinishedCount(), level.caseType);
   level.Init(levelID);

@@ -48,6 +48,8 @@ class GameManager : public engine::Component, public Utils::Singleton<GameManage
 
   // The case being played, or null.
   Level* currentLevel() const { return m_currentLevel.Get(); }
+  // The type of the case last started.
+  CaseType currentCaseType() const { return m_currentCaseType; }
 
  protected:
   void Awake() override;
@@ -64,6 +66,7 @@ class GameManager : public engine::Component, public Utils::Singleton<GameManage
   engine::AssetManager* m_assets = nullptr;
 
   engine::Handle<Level> m_currentLevel;
+  CaseType m_currentCaseType = CaseType::NormalCase;
   bool m_isDuplicate = false;
 };
 

@@ -142,6 +142,7 @@ const std::map<std::string_view, SwitchHandler>& SwitchFlags() {
       {"--headless", [](LaunchOptions& o) { o.headless = true; }},
       {"--offline", [](LaunchOptions& o) { o.offline = true; }},
       {"--no-ads", [](LaunchOptions& o) { o.noAds = true; }},
+      {"--autoplay-lose", [](LaunchOptions& o) { o.autoplayLose = true; }},
       {"--help", [](LaunchOptions& o) { o.help = true; }},
       {"-h", [](LaunchOptions& o) { o.help = true; }},
   };
@@ -182,6 +183,10 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
     // truncate the journal being replayed).
     throw std::invalid_argument("--record-input and --replay-input cannot be used together");
   }
+  if (options.autoplayLose && !options.autoplay) {
+    // Asked for alone it would do nothing, and a test relying on it would pass by playing nothing.
+    throw std::invalid_argument("--autoplay-lose needs --autoplay N");
+  }
   return options;
 }
 
@@ -198,6 +203,7 @@ std::string LaunchOptions::Usage() {
   --assets-dir DIR        content folder to load (default: the installed or source assets/)
   --headless              no window on screen, no sound device
   --autoplay N            the built-in player plays N cases, then quits
+  --autoplay-lose         with --autoplay: lose a minigame, take the second chance, lose the case
   --seed N                seeds every random draw
   --fixed-dt S            advance the clocks by S seconds per frame
   --max-frames N          quit after N frames

@@ -23,6 +23,7 @@ struct LaunchOptions {
   std::string windowTitle;
   bool headless = false;
   std::optional<int> autoplay;  // cases the built-in player plays
+  bool autoplayLose = false;    // the built-in player plays the defeat path
   std::optional<std::uint64_t> seed;
   std::optional<double> fixedDt;  // seconds per frame
   std::optional<std::uint64_t> maxFrames;

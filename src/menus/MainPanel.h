@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -148,8 +149,8 @@ class MainPanel : public Vantor::UI::AUIPanel {
   void SlideOutScreen();
 
   engine::AssetManager* m_assets;
-  // Drawn from the game's one seeded source, so --seed repeats the offers.
-  std::mt19937 m_random{static_cast<std::uint32_t>(GameRandom::Range(0, 0x7fffffff))};
+  // Offers follow the run's one seeded source, so --seed repeats them.
+  std::mt19937 m_random{static_cast<std::uint32_t>(GameRandom::Range(0, std::numeric_limits<int>::max()))};
   engine::Handle<engine::ui::CanvasGroup> m_offerCanvasGroup;
   std::array<OfferCard*, kCardCount> m_offerCards{};
   engine::Handle<Vantor::UI::PositionsLerp> m_cardsParentRectLerp;

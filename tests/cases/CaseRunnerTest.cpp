@@ -32,12 +32,10 @@
 #include "minigames/extra_kinds/scripted/ScriptedSettings.h"
 #include "ui/GameFonts.h"
 #include "ui/PushButton.h"
-#include "ui/ViewBuilder.h"
 
 namespace apptest {
 
 // Stands in for the main screen the player launches cases from.
-class OfficeStandIn : public Vantor::UI::AUIPanel {};
 
 namespace {
 
@@ -95,7 +93,6 @@ class CaseRunnerTest : public RootRig {
       Vantor::GameScenes::BuildMainScene(scene, SceneAssets());
     });
     StartRoot();
-    TakeTodaysGift();
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(1.5);  // the root polls video availability once a second
     auto* scene = dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
@@ -105,9 +102,6 @@ class CaseRunnerTest : public RootRig {
     ui->GetComponent<engine::ui::Canvas>()->SetScreenSize(
         {static_cast<float>(window.x), static_cast<float>(window.y)});
     ui->RegisterPanel(&Vantor::ScriptedMinigamePanel::Create(ui->PanelsRoot()));
-    auto& office = Vantor::UI::ViewBuilder::AddStretched(ui->PanelsRoot(), "Office");
-    ui->RegisterPanel(&office.GetGameObject().AddComponent<OfficeStandIn>());
-    ui->OpenPanel<OfficeStandIn>();
     GameManager::Instance()->SetMinigameFactory(Vantor::MinigameManagerFactory(Vantor::TestMinigameKinds()));
     fx = FXManager::Instance();
     ASSERT_NE(fx, nullptr);
@@ -120,6 +114,10 @@ class CaseRunnerTest : public RootRig {
 
   // What every case-starting screen does: fade, open the in-case screen, start.
   bool Launch(int index) {
+    // The main screen greets a new day with its gift popup; a player takes it
+    // before picking a case, and it would sit over the case's buttons.
+    if (ui->ActivePopup() != nullptr) ui->CloseActivePopup(true);
+    Frames(1);
     bool started = false;
     fx->onFadeInFinished.push_back([this, index, &started] {
       ui->OpenPanel<GamePanel>(true, false).Init(index, CaseType::NormalCase);
@@ -260,7 +258,7 @@ TEST_F(CaseRunnerTest, RefusedSecondChanceEndsTheCaseAsFailedAndCountsNothing) {
   Tap(*ui->GetPopup<LosePopup>().CloseButton());
   Seconds(1.5);
   EXPECT_EQ(ui->ActivePopup(), nullptr);
-  EXPECT_EQ(ui->CurrentPanel(), ui->RootPanel());
+  EXPECT_EQ(ui->CurrentPanel(), ui->RootPanel()) << "back on the main screen";
   EXPECT_EQ(ui->RootPanel(), ui->CurrentPanel());
   EXPECT_FALSE(Panel().IsShown());
   EXPECT_FALSE(FXManager::IsFading());
@@ -333,7 +331,7 @@ TEST_F(CaseRunnerTest, HomeButtonIsIgnoredDuringAFadeAndOtherwiseLeavesTheCase) 
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].Text("status"), "FAIL");
   EXPECT_EQ(ended[0].Text("deathItem"), GamePanel::kHomeReason);
-  EXPECT_EQ(ui->CurrentPanel(), ui->RootPanel());
+  EXPECT_EQ(ui->CurrentPanel(), ui->RootPanel()) << "back on the main screen";
   EXPECT_FALSE(FXManager::IsFading());
   // The case left behind stays still under the main screen.
   const int updates = Step().updates();

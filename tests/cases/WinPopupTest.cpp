@@ -110,8 +110,9 @@ TEST_F(WinPopupTest, ShowsTheCulpritAndTheDecorationOfItsCaseType) {
 }
 
 TEST_F(WinPopupTest, FamousCasePaysItsRewardPlainOrFiveTimesForAWatchedVideo) {
-  const std::uint64_t before = Datas().coins();
   WinPopup& popup = Open(0, CaseType::FamousCase);
+  // Taken once the popup is up: the main screen's daily gift, closed under it, pays first.
+  const std::uint64_t before = Datas().coins();
   EXPECT_EQ(popup.GoldToEarn(), 15000u);
   EXPECT_EQ(popup.NormalGoldText(), "15K");
   EXPECT_EQ(popup.RvGoldText(), "75K");

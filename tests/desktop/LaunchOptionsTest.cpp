@@ -20,6 +20,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
                             "--headless",
                             "--autoplay",
                             "3",
+                            "--autoplay-lose",
                             "--seed",
                             "18446744073709551615",
                             "--fixed-dt",
@@ -48,6 +49,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp/a"));
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.autoplay, 3);
+  EXPECT_TRUE(o.autoplayLose);
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_DOUBLE_EQ(*o.fixedDt, 0.0166);
   EXPECT_EQ(o.maxFrames, 30u);
@@ -86,6 +88,8 @@ TEST(LaunchOptionsTest, RefusesUnknownFlagsAndBadValues) {
       {"--max-frames", "-3"},
       {"--max-frames", "12abc"},
       {"--autoplay", "0"},
+      {"--autoplay-lose"},
+      {"--autoplay-lose=1", "--autoplay", "1"},
       {"--seed", "-1"},
       {"--fixed-dt", "0"},
       {"--fixed-dt", "nan"},

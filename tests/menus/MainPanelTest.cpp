@@ -27,10 +27,10 @@ TEST_F(MainPanelTest, FirstOpeningOffersThePredefinedCasesWithThreeGradedRewards
   EXPECT_FALSE(panel->inColdCaseChance() || panel->inFamousChance());
   EXPECT_EQ(panel->StripPosition(), 1) << "no chance: the strip starts on card 1";
   EXPECT_EQ(Card(0).SlideIndex(), OfferCard::kSlideLeft);
-  // Every card takes its case from predefinedNewLevels[0]; card 0 draws too, as
-  // the would-be cold case.
-  const auto& first = ApplicationManager::assets().predefinedNewLevels.at(0).levelIDs;
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(Card(k).levelIndex, first.at(static_cast<std::size_t>(k))) << k;
+  // The first entry of the shipped predefined table; card 0 draws too, as the would-be cold case.
+  const std::vector<int>& first = ApplicationManager::assets().predefinedNewLevels.at(0).levelIDs;
+  ASSERT_GE(first.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Card(k).levelIndex, first[static_cast<std::size_t>(k)]) << k;
 
   const auto& config = ApplicationManager::config();
   const int coinsPerValue = config.game.rewardMultiplier * config.boost.rewardBoostMultiplier;

@@ -100,6 +100,10 @@ UI::UIViewType SnapfaceMinigameManager::GetSubmenuType() const {
 }
 
 std::string SnapfaceMinigameManager::GetMinigameType() const {
+  // The case runner names the step before it starts it: the authored
+  // sub-kind counts, not the one Init has yet to read.
+  if (Step() != nullptr && Step()->settings != nullptr)
+    return std::string("Snapface_") + TypeName(TypeOf(Step()->SettingsAs<SnapfaceSettings>().subKind));
   return std::string("Snapface_") + TypeName(m_snapfaceType);
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantor {
+
+// What the built-in player was asked to do, and what came of it: one summary
+// line per case on its output, and the run's exit code. It outlives the main
+// scene, so a scene reload keeps the count.
+//
+// The summary line, one per case, fields in this order (values never hold
+// spaces except the quoted name, whose quotes and backslashes are escaped):
+//   autoplay case=2/5 name="Bank Job" type=NormalCase index=3 minigames=Choice,Snapface
+//            result=won coins=1250 gems=15
+// and, when the run ends, one line:
+//   autoplay done cases=5/5 intended=5 frames=8123
+// or, when it stops short:
+//   autoplay failed case=3/5: <reason>
+class AutoplaySession {
+ public:
+  struct Options {
+    int cases = 1;
+    // Play the defeat path: lose a step, take the second chance, lose again.
+    bool lose = false;
+    // Frames without progress (a step, a popup, a screen) before the run
+    // counts as stuck.
+    std::uint64_t stallFrames = 5400;
+  };
+
+  struct CaseReport {
+    std::string name;
+    std::string caseType;  // "NormalCase"...
+    int levelIndex = 0;
+    std::vector<std::string> minigames;
+    bool won = false;
+    std::uint64_t coins = 0;
+    std::uint64_t gems = 0;
+  };
+
+  AutoplaySession(Options options, std::ostream& out, std::ostream& errors);
+
+  const Options& GetOptions() const { return m_options; }
+  // The result a case must end with.
+  bool ExpectedWin() const { return !m_options.lose; }
+
+  // Writes the case's line; true when the run goes on to another case.
+  bool RecordCase(const CaseReport& report);
+  void Fail(const std::string& reason);
+  // The last line, once every case is recorded.
+  void Finish(std::uint64_t frames);
+
+  int CasesPlayed() const { return static_cast<int>(m_reports.size()); }
+  int CasesIntended() const { return m_intended; }
+  bool IsOver() const { return m_over; }
+  const std::vector<CaseReport>& Reports() const { return m_reports; }
+  const std::optional<std::string>& Failure() const { return m_failure; }
+  // 0 when every case was played and ended as intended, else 1; a run that
+  // stopped before (--max-frames, a closed window) is 1 with its reason.
+  int ExitCode();
+
+  static std::string FormatCase(int number, int total, const CaseReport& report);
+
+ private:
+  Options m_options;
+  std::ostream& m_out;
+  std::ostream& m_errors;
+  std::vector<CaseReport> m_reports;
+  int m_intended = 0;
+  bool m_over = false;
+  std::optional<std::string> m_failure;
+};
+
+}  // namespace Vantor
