@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "PhotoRig.h"
+#include "minigames/find/FindAutoplay.h"
+#include "minigames/photo/PhotoAutoplay.h"
+
+namespace phototest {
+namespace {
+
+// The photo step at its start and once every piece is in the strip, then the
+// find step showing the photo it took, drawn by the real software renderer at
+// 540 x 960 into build/tests/photo-shots/, to be looked at whenever they change.
+class PhotoScreenshotTest : public PhotoRig {};
+
+TEST_F(PhotoScreenshotTest, PhotoAndFindAtTheirStartAndEnd) {
+  WithPictures();
+  StartPhoto(Authored(), {0.0f, 0.0f},
+             {"sprites/photo/scene_kitchen.svg", "sprites/photo/mug.svg", "sprites/photo/book.svg",
+              "sprites/photo/plant.svg", "sprites/photo/keys.svg"});
+  RunSeconds(1.0f);
+  ASSERT_TRUE(SaveScreenshot("photo-start"));
+  // Midway: the viewfinder focusing on the knife.
+  TouchAt(PieceOnScreen(0));
+  RunSeconds(0.3f);
+  ASSERT_TRUE(SaveScreenshot("photo-focusing"));
+  Vantor::PhotoAutoplay player;
+  for (int i = 0; i < 60 * 20 && photo->EvidenceCount() < 3; ++i) {
+    player.Play(*photo, touch, false);
+    Run(1);
+  }
+  ASSERT_EQ(photo->EvidenceCount(), 3);
+  RunSeconds(0.9f);
+  ASSERT_TRUE(SaveScreenshot("photo-end"));
+
+  StartFind(/*trueIndex=*/1, /*textureIndex=*/0);
+  RunSeconds(1.0f);
+  ASSERT_TRUE(SaveScreenshot("find-start"));
+  RunSeconds(4.0f);
+  Vantor::FindAutoplay finder;
+  for (int i = 0; i < 120 && heard.size() < 2; ++i) {
+    finder.Play(*find, touch, false);
+    Run(1);
+  }
+  ASSERT_EQ(heard, (std::vector<bool>{true, true}));
+  Run(6);
+  ASSERT_TRUE(SaveScreenshot("find-end"));
+}
+
+}  // namespace
+}  // namespace phototest
