@@ -24,6 +24,7 @@
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
 #include "minigames/find/FindMinigamePanel.h"
+#include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
 #include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
@@ -67,6 +68,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::PhotoMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::FindMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::LieDetectorSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));

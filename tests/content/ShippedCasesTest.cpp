@@ -11,6 +11,7 @@
 #include "harness/HeadlessHarness.h"
 #include "minigames/choice/ChoiceSettings.h"
 #include "minigames/common/MinigameKindList.h"
+#include "minigames/lie_detector/LieDetectorSettings.h"
 #include "minigames/snapface/SnapfaceSettings.h"
 
 namespace Vantor {
@@ -92,6 +93,20 @@ TEST_F(ShippedCasesTest, ChoicesPointAtTheCulpritAmongDistinctDecoys) {
       std::set<std::string> suspects(choice.fakeSuspects.begin(), choice.fakeSuspects.end());
       suspects.insert(choice.realSuspect);
       EXPECT_EQ(suspects.size(), 4u) << "the culprit and the decoy suspects must all differ";
+    }
+  }
+}
+
+// The detector shows the case's culprit lying next to someone else.
+TEST_F(ShippedCasesTest, LieDetectorsCatchTheCulpritBesideAnotherSuspect) {
+  for (const CaseTemplate* level : AllCases()) {
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      if (step.kind != MiniGameType::LieDetector) continue;
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      const auto& detector = step.SettingsAs<LieDetectorSettings>();
+      EXPECT_EQ(detector.Liar(), level->characterSprite);
+      EXPECT_NE(detector.leftSuspect, detector.rightSuspect);
     }
   }
 }
