@@ -20,6 +20,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "input/InputManager.h"
+#include "input/SlideArea.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
@@ -34,6 +38,23 @@
 #include "ui/UISounds.h"
 
 namespace Vantor {
+
+namespace {
+
+// The finger of the minigames played in the scene (a viewfinder, sliding
+// strips): a touch surface under every screen, so buttons keep their taps and
+// every other touch reaches the minigame through the input service.
+void CreateTouchSurface(engine::Scene& scene) {
+  engine::GameObject& canvasObject = scene.CreateObject("TouchSurfaceCanvas");
+  canvasObject.AddComponent<engine::ui::RectTransform>();
+  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+  canvas.SetReferenceResolution({1080.0f, 1920.0f});
+  canvas.SetSortOrder(MainBackdrop::kSortOrder + 1);
+  SlideArea& surface = SlideArea::Create(canvasObject.GetTransform());
+  scene.CreateObject("InputManager").AddComponent<InputManager>().SetSlideAreas(&surface, nullptr);
+}
+
+}  // namespace
 
 void GameScenes::BuildInitScene(engine::Scene& scene, ApplicationServices& services,
                                 engine::AssetManager* assets) {
@@ -59,6 +80,7 @@ void GameScenes::RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& u
 
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
   MainBackdrop::Create(scene, assets);
+  CreateTouchSurface(scene);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);

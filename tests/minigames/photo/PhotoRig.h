@@ -171,6 +171,28 @@ class PhotoRig : public apptest::RootRig {
     return *photo;
   }
 
+  // A shipped case's photo step with its scene laid out as the case runner lays it.
+  PhotoMinigameManager& StartShippedPhoto(const Vantor::MinigameTemplate& step) {
+    BuildScene({step.position.x, step.position.y});
+    photoStep = step;
+    engine::GameObject& host = engine::GameObject::Create("Photo");
+    host.GetTransform().SetPosition(step.position);
+    for (const Vantor::SceneObjectTemplate& authored : step.layout) {
+      engine::GameObject& object = engine::GameObject::Create(authored.name, &host.GetTransform());
+      object.GetTransform().SetLocalPosition({authored.position.x, authored.position.y, 0.0f});
+      object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, authored.rotation});
+      object.GetTransform().SetLocalScale({authored.scale.x, authored.scale.y, 1.0f});
+      if (authored.picture.empty()) continue;
+      auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+      renderer.sortingOrder = authored.order;
+      renderer.sprite = assets->LoadSprite(authored.picture);
+    }
+    photo = &static_cast<PhotoMinigameManager&>(Vantor::PhotoKind().CreateManager()(host, photoStep));
+    photo->Init(0);
+    Frames(1);
+    return *photo;
+  }
+
   // Scenery, as the case's layout puts it around the pieces.
   void AddProp(engine::GameObject& host, const std::string& picture, std::size_t i) {
     engine::GameObject& prop = engine::GameObject::Create("Prop", &host.GetTransform());

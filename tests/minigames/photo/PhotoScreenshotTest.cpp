@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PhotoRig.h"
+#include "content/CaseTemplate.h"
+#include "minigames/common/MinigameKindList.h"
 #include "minigames/find/FindAutoplay.h"
 #include "minigames/photo/PhotoAutoplay.h"
 
@@ -44,6 +46,33 @@ TEST_F(PhotoScreenshotTest, PhotoAndFindAtTheirStartAndEnd) {
   ASSERT_EQ(heard, (std::vector<bool>{true, true}));
   Run(6);
   ASSERT_TRUE(SaveScreenshot("find-end"));
+}
+
+// Each shipped photo scene, at its start and once every piece is in the strip.
+TEST_F(PhotoScreenshotTest, EveryShippedPhotoSceneAtItsStartAndEnd) {
+  const auto kinds = Vantor::ContentKinds(Vantor::AllMinigameKinds());
+  for (const char* name : {"corner_diner", "professor_s_study", "back_alley_ambush", "garage_getaway"}) {
+    SCOPED_TRACE(name);
+    const Vantor::CaseTemplate level = Vantor::CaseTemplate::LoadFromFile(
+        CASEFILE_ASSETS_DIR, std::string("cases/classic/") + name + ".json", kinds);
+    ASSERT_EQ(level.minigames.front().kind, Vantor::MiniGameType::Photo);
+    TearDown();
+    photo = nullptr;
+    find = nullptr;
+    heard.clear();
+    SetUp();
+    WithPictures();
+    StartShippedPhoto(level.minigames.front());
+    RunSeconds(0.8f);
+    ASSERT_TRUE(SaveScreenshot(std::string("scene-") + name + "-start"));
+    Vantor::PhotoAutoplay player;
+    for (int i = 0; i < 60 * 20 && heard.empty(); ++i) {
+      player.Play(*photo, touch, false);
+      Run(1);
+    }
+    ASSERT_EQ(heard, std::vector<bool>{true});
+    ASSERT_TRUE(SaveScreenshot(std::string("scene-") + name + "-end"));
+  }
 }
 
 }  // namespace
