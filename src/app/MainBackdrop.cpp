@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "cases/GamePanel.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "root/ApplicationManager.h"
+#include "ui/ASceneManager.h"
+#include "ui/AUIManager.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
 
@@ -76,9 +80,25 @@ void MainBackdrop::Start() {
   Fit();
 }
 
+bool MainBackdrop::InCase() {
+  if (m_casePanel.Get() == nullptr) {
+    ASceneManager* scene = ApplicationManager::currentSceneManager();
+    if (scene == nullptr || scene->UI() == nullptr) return false;
+    const UI::UIViewType type = UI::UIViewType::Of<Scene::MainScene::UI::GamePanel>();
+    if (!scene->UI()->HasPanel(type)) return false;
+    m_casePanel = &scene->UI()->GetPanel(type);
+  }
+  const UI::AUIPanel* panel = m_casePanel.Get();
+  return panel != nullptr && panel->GetGameObject().ActiveInHierarchy();
+}
+
 void MainBackdrop::LateUpdate() {
+  if (!m_hasPicture) return;
+  // A case plays its minigames in the scene (a crime scene, a face board):
+  // the office steps aside while one runs.
+  m_picture->SetEnabled(!InCase());
   // The window may change shape (a desktop resize, a phone's rotation).
-  if (m_hasPicture) Fit();
+  Fit();
 }
 
 void MainBackdrop::Fit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ class Image;
 }  // namespace engine
 
 namespace Vantor {
+
+namespace UI {
+class AUIPanel;
+}
 
 // The main scene's room: the office picture filling the screen behind every
 // panel, cropped rather than stretched when the window is not the picture's
@@ -44,7 +49,11 @@ class MainBackdrop : public engine::Component {
 
   engine::AssetManager* m_assets;
   engine::ui::Canvas* m_canvas = nullptr;
+  // The in-case screen is up: the case's minigames show the scene instead.
+  bool InCase();
+
   engine::ui::Image* m_picture = nullptr;
+  engine::Handle<UI::AUIPanel> m_casePanel;
   float m_aspect = 0.0f;
   bool m_hasPicture = false;
 };

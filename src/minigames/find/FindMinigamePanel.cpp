@@ -32,12 +32,13 @@ using Vantor::UI::UIStyle;
 // In reference units from the screen's centre; the top 180 stay for the in-case bar.
 constexpr engine::Vec2 kTitlePos{0.0f, 700.0f};
 constexpr engine::Vec2 kTitleSize{1000.0f, 140.0f};
-constexpr engine::Vec2 kPhotoPos{0.0f, 330.0f};
-constexpr engine::Vec2 kPhotoSize{560.0f, 600.0f};
-constexpr engine::Vec2 kWeaponSize{460.0f, 400.0f};
+// Everything stays above the in-case screen's skip button.
+constexpr engine::Vec2 kPhotoPos{0.0f, 360.0f};
+constexpr engine::Vec2 kPhotoSize{500.0f, 540.0f};
+constexpr engine::Vec2 kWeaponSize{460.0f, 340.0f};
 constexpr float kColumnX = 250.0f;
-constexpr float kRowY[2] = {-250.0f, -690.0f};
-constexpr float kSingleRowY = -430.0f;
+constexpr float kRowY[2] = {-140.0f, -520.0f};
+constexpr float kSingleRowY = -330.0f;
 
 engine::ui::RectTransform& AddChild(engine::Transform& parent, const char* name) {
   engine::GameObject& object = parent.GetGameObject().GetScene().CreateObject(name, &parent);

@@ -32,10 +32,11 @@ using Vantor::UI::UIStyle;
 // In reference units from the screen's centre; the top 180 stay for the in-case bar.
 constexpr engine::Vec2 kHeaderPos{0.0f, 650.0f};
 constexpr engine::Vec2 kHeaderSize{980.0f, 220.0f};
-constexpr engine::Vec2 kStripPos{0.0f, -810.0f};
-constexpr engine::Vec2 kStripSize{1080.0f, 300.0f};
-constexpr engine::Vec2 kSlotSize{224.0f, 224.0f};
-constexpr float kSlotPitch = 252.0f;
+// The strip stands clear of the in-case screen's skip button below it.
+constexpr engine::Vec2 kStripPos{0.0f, -600.0f};
+constexpr engine::Vec2 kStripSize{1080.0f, 260.0f};
+constexpr engine::Vec2 kSlotSize{200.0f, 200.0f};
+constexpr float kSlotPitch = 236.0f;
 constexpr const char* kCheckPicture = "sprites/photo/check.svg";
 
 engine::ui::RectTransform& AddChild(engine::Transform& parent, const char* name) {
@@ -116,7 +117,7 @@ void PhotoMinigamePanel::BuildLayout(engine::AssetManager* assets) {
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 12; ++i) {
       auto& hole = AddChild(strip, "Hole");
-      hole.SetAnchoredPosition({-495.0f + 90.0f * static_cast<float>(i), row == 0 ? 128.0f : -128.0f});
+      hole.SetAnchoredPosition({-495.0f + 90.0f * static_cast<float>(i), row == 0 ? 112.0f : -112.0f});
       hole.SetSizeDelta({44.0f, 24.0f});
       auto& holeImage = hole.GetGameObject().AddComponent<engine::ui::Image>();
       holeImage.SetColor(GamePalette::kPaper.WithAlpha(0.35f));

@@ -10,10 +10,17 @@
 #include "cases/GameManager.h"
 #include "cases/GamePanel.h"
 #include "cases/Level.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/NumberCulture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "minigames/common/IAutoplayStrategy.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
@@ -22,6 +29,7 @@
 #include "minigames/photo/PhotoKind.h"
 #include "minigames/photo/PhotoMinigameManager.h"
 #include "minigames/snapface/HarnessTouch.h"
+#include "ui/GameFonts.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace {
@@ -42,9 +50,21 @@ class PhotoCaseTest : public apptest::RootRig {
     harness.App().AddSystem(input, -10);
     harness.App().AddSystem(pointerEvents, -5);
     harness.App().AddSystem(physics, -8);
+    if (Drawn()) {
+      engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts"));
+      Vantor::UI::GameFonts::LoadDisplay(CASEFILE_ASSETS_DIR "/fonts");
+      texts = std::make_unique<engine::Localization>(std::filesystem::path(CASEFILE_ASSETS_DIR) / "i18n",
+                                                     "en", engine::NumberCulture::ForLanguage("en"));
+      rendering = engine::RenderSystem::CreateFor(harness.App());
+      harness.App().AddSystem(*rendering, 1000);
+      assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder);
+      assets->SetRenderer(&rendering->Renderer());
+      assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
+    }
     RegisterFirstScene();
-    harness.Scenes().RegisterScene(
-        "MainScene", [](engine::Scene& scene) { Vantor::GameScenes::BuildMainScene(scene, nullptr); });
+    harness.Scenes().RegisterScene("MainScene", [this](engine::Scene& scene) {
+      Vantor::GameScenes::BuildMainScene(scene, assets.get());
+    });
     StartRoot();
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(1.5);
@@ -52,7 +72,12 @@ class PhotoCaseTest : public apptest::RootRig {
     ASSERT_NE(scene, nullptr);
     ui = scene->UI();
   }
+  virtual bool Drawn() const { return false; }
+
   void TearDown() override {
+    if (rendering) harness.App().RemoveSystem(*rendering);
+    Vantor::UI::GameFonts::Reset();
+    engine::ui::Text::SetDefaultFont(nullptr);
     harness.App().RemoveSystem(physics);
     harness.App().RemoveSystem(pointerEvents);
     harness.App().RemoveSystem(input);
@@ -98,6 +123,9 @@ class PhotoCaseTest : public apptest::RootRig {
   }
 
   std::unique_ptr<engine::TweenManager> tweens;
+  std::unique_ptr<engine::Localization> texts;
+  std::unique_ptr<engine::RenderSystem> rendering;
+  std::unique_ptr<engine::AssetManager> assets;
   engine::Input input;
   engine::ui::EventSystem pointerEvents;
   engine::Physics2D physics;
@@ -117,6 +145,25 @@ TEST_F(PhotoCaseTest, TheCornerDinerIsPhotographedAndItsWeaponPickedThroughTouch
   ASSERT_NE(dynamic_cast<Vantor::FindMinigameManager*>(CurrentLevel().minigames[1]), nullptr);
   PlayStep(Vantor::FindKind(), 1);
   EXPECT_EQ(CurrentLevel().currentMinigameIndex(), 2) << "the right weapon picked, on to the choice";
+}
+
+// The same case drawn: the crime scene shows in the in-case screen, not the office.
+class PhotoCaseScreenTest : public PhotoCaseTest {
+ protected:
+  bool Drawn() const override { return true; }
+  void Save(const std::string& name) {
+    ASSERT_TRUE(rendering->Renderer().SavePng((std::filesystem::current_path() / (name + ".png")).string()));
+  }
+};
+
+TEST_F(PhotoCaseScreenTest, TheCrimeSceneShowsInTheCase) {
+  Launch(CaseIndex("cases/classic/garage_getaway.json"));
+  Seconds(1.0);
+  Save("photo-in-case");
+  PlayStep(Vantor::PhotoKind(), 0);
+  for (int i = 0; i < 600 && FXManager::IsFading(); ++i) Seconds(1.0 / 60.0);
+  Seconds(1.0);
+  Save("find-in-case");
 }
 
 }  // namespace

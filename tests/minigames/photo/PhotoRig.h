@@ -116,7 +116,7 @@ class PhotoRig : public apptest::RootRig {
   static nlohmann::json Authored() {
     return {{"evidences",
              {{{"picture", "sprites/weapons/knife.svg"}, {"position", {-1.4, -1.6}}, {"index", 0}},
-              {{"picture", "sprites/photo/footprint.svg"}, {"position", {1.4, -2.4}}, {"index", 1}},
+              {{"picture", "sprites/photo/footprint.svg"}, {"position", {1.4, -1.9}}, {"index", 1}},
               {{"picture", "sprites/photo/note.svg"}, {"position", {1.2, 1.6}}, {"index", 2}}}}};
   }
 
@@ -201,7 +201,7 @@ class PhotoRig : public apptest::RootRig {
     const float scale = picture.find("scene_") != std::string::npos ? 0.5209f : 0.42f;
     prop.GetTransform().SetLocalScale({scale, scale, 1.0f});
     renderer.sortingOrder = picture.find("scene_") != std::string::npos ? -10 : 0;
-    const engine::Vec2 spots[] = {{0.0f, 0.0f}, {-1.6f, 0.1f}, {0.3f, -0.9f}, {1.9f, -0.3f}, {-0.5f, -3.0f}};
+    const engine::Vec2 spots[] = {{0.0f, 0.0f}, {-1.6f, 0.1f}, {0.3f, -0.9f}, {1.9f, -0.3f}, {-0.5f, -2.1f}};
     const engine::Vec2 at = spots[i % 5];
     prop.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
   }
