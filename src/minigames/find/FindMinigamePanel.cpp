@@ -185,7 +185,7 @@ void FindMinigamePanel::OnDestroy() {
 void FindMinigamePanel::Init(int trueWeaponIndex, const std::vector<std::string>& weapons,
                              int evidenceTextureIndex) {
   m_weaponCount = std::min(static_cast<int>(weapons.size()), kMaxWeapons);
-  m_title->SetText(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Which weapon left this?"));
+  m_title->SetText(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Which weapon did this?"));
   m_photoLabel->SetText(Vantor::UI::ViewBuilder::Term(kPhotoLabelTerm, "Your photo"));
   for (int i = 0; i < kMaxWeapons; ++i) {
     Vantor::UI::PushButton& button = *m_weapons[static_cast<std::size_t>(i)];

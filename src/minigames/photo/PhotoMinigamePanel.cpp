@@ -180,7 +180,7 @@ void PhotoMinigamePanel::StopSlot(std::size_t slot) {
 void PhotoMinigamePanel::Init(int slotCount) {
   m_visibleSlots = std::clamp(slotCount, 1, kSlotCount);
   m_title->SetText(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Photograph the evidence"));
-  m_hint->SetText(Vantor::UI::ViewBuilder::Term(kHintTerm, "Hold the viewfinder on each clue"));
+  m_hint->SetText(Vantor::UI::ViewBuilder::Term(kHintTerm, "Drag the viewfinder and hold it on each clue"));
   for (Vantor::UI::SizeLerp* lerp : m_sizeLerps) lerp->SetPos(0, true);
   for (std::size_t i = 0; i < m_frames.size(); ++i) {
     StopSlot(i);

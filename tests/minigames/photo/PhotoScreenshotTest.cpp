@@ -48,6 +48,20 @@ TEST_F(PhotoScreenshotTest, PhotoAndFindAtTheirStartAndEnd) {
   ASSERT_TRUE(SaveScreenshot("find-end"));
 }
 
+// The longer French lines still fit their cards.
+TEST_F(PhotoScreenshotTest, FrenchTextsFitTheirCards) {
+  texts.reset();  // one term table at a time
+  texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", "fr",
+                                                 engine::NumberCulture::ForLanguage("fr"));
+  WithPictures();
+  StartPhoto();
+  RunSeconds(0.8f);
+  ASSERT_TRUE(SaveScreenshot("photo-start-fr"));
+  StartFind();
+  RunSeconds(0.8f);
+  ASSERT_TRUE(SaveScreenshot("find-start-fr"));
+}
+
 // Each shipped photo scene, at its start and once every piece is in the strip.
 TEST_F(PhotoScreenshotTest, EveryShippedPhotoSceneAtItsStartAndEnd) {
   const auto kinds = Vantor::ContentKinds(Vantor::AllMinigameKinds());
