@@ -56,7 +56,6 @@ class PhotoCaseTest : public apptest::RootRig {
       texts = std::make_unique<engine::Localization>(std::filesystem::path(CASEFILE_ASSETS_DIR) / "i18n",
                                                      "en", engine::NumberCulture::ForLanguage("en"));
       rendering = engine::RenderSystem::CreateFor(harness.App());
-      harness.App().AddSystem(*rendering, 1000);
       assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder);
       assets->SetRenderer(&rendering->Renderer());
       assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
@@ -75,7 +74,6 @@ class PhotoCaseTest : public apptest::RootRig {
   virtual bool Drawn() const { return false; }
 
   void TearDown() override {
-    if (rendering) harness.App().RemoveSystem(*rendering);
     Vantor::UI::GameFonts::Reset();
     engine::ui::Text::SetDefaultFont(nullptr);
     harness.App().RemoveSystem(physics);
@@ -151,7 +149,11 @@ TEST_F(PhotoCaseTest, TheCornerDinerIsPhotographedAndItsWeaponPickedThroughTouch
 class PhotoCaseScreenTest : public PhotoCaseTest {
  protected:
   bool Drawn() const override { return true; }
+  // Drawn only for the picture: the software renderer is slow in a debug build.
   void Save(const std::string& name) {
+    harness.App().AddSystem(*rendering, 1000);
+    Seconds(1.0 / 60.0);
+    harness.App().RemoveSystem(*rendering);
     ASSERT_TRUE(rendering->Renderer().SavePng((std::filesystem::current_path() / (name + ".png")).string()));
   }
 };

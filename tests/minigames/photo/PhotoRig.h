@@ -92,7 +92,6 @@ class PhotoRig : public apptest::RootRig {
     harness.App().RemoveSystem(physics);
     harness.App().RemoveSystem(events);
     harness.App().RemoveSystem(input);
-    if (rendering) harness.App().RemoveSystem(*rendering);
     RootRig::TearDown();
     Vantor::EvidenceSnapshots::Reset();
     texts.reset();
@@ -108,8 +107,8 @@ class PhotoRig : public apptest::RootRig {
     assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder);
     assets->SetRenderer(&rendering->Renderer());
     assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
-    // Drawing every frame: the snapshots are taken by the render system that draws.
-    harness.App().AddSystem(*rendering, 1000);
+    // Drawn only for the screenshots (the software renderer is slow in a debug
+    // build); the snapshots use it as the current render system all the same.
   }
 
   // Three pieces: a knife, a footprint, a note, around the centre.
@@ -264,7 +263,9 @@ class PhotoRig : public apptest::RootRig {
   bool SaveScreenshot(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::current_path() / "photo-shots";
     std::filesystem::create_directories(dir);
+    harness.App().AddSystem(*rendering, 1000);
     Frames(1);
+    harness.App().RemoveSystem(*rendering);
     return rendering->Renderer().SavePng((dir / (name + ".png")).string());
   }
 
