@@ -40,6 +40,8 @@ def main():
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):
         subprocess.run([sys.executable, os.path.join(HERE, script), os.path.join(root, target)], check=True)
+    subprocess.run([sys.executable, os.path.join(HERE, "photo_scenes.py"), "--out", os.path.join(root, "photo")],
+                   check=True)
     print("generate_all - pictures written under %s" % root)
     return 0
 

@@ -36,6 +36,8 @@
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
+#include "minigames/find/FindMinigamePanel.h"
+#include "minigames/photo/PhotoMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -86,6 +88,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::CollectMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::PhotoMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::FindMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::LieDetectorSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::LineUpMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));

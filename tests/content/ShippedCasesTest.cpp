@@ -11,8 +11,10 @@
 #include "harness/HeadlessHarness.h"
 #include "minigames/choice/ChoiceSettings.h"
 #include "minigames/common/MinigameKindList.h"
+#include "minigames/find/FindSettings.h"
 #include "minigames/lie_detector/LieDetectorSettings.h"
 #include "minigames/line_up/LineUpSettings.h"
+#include "minigames/photo/PhotoSettings.h"
 #include "minigames/snapface/SnapfaceSettings.h"
 #include "minigames/witness/WitnessSettings.h"
 
@@ -95,6 +97,32 @@ TEST_F(ShippedCasesTest, ChoicesPointAtTheCulpritAmongDistinctDecoys) {
       std::set<std::string> suspects(choice.fakeSuspects.begin(), choice.fakeSuspects.end());
       suspects.insert(choice.realSuspect);
       EXPECT_EQ(suspects.size(), 4u) << "the culprit and the decoy suspects must all differ";
+    }
+  }
+}
+
+// A find step shows a photo taken earlier in the same case, and the right
+// weapon is the one in that photo: otherwise the player picks from whatever
+// the shared picture last held.
+TEST_F(ShippedCasesTest, EveryFindShowsAnEarlierPhotoOfItsRightWeapon) {
+  const int snapshots = static_cast<int>(s_content->assets.photoEvidencesRenderTexture.size());
+  for (const CaseTemplate* level : AllCases()) {
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      if (step.kind == MiniGameType::Photo) {
+        for (const auto& piece : step.SettingsAs<PhotoSettings>().evidences)
+          EXPECT_LT(piece.index, snapshots) << level->file << ": a piece without a snapshot picture";
+      }
+      if (step.kind != MiniGameType::Find) continue;
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      const auto& find = step.SettingsAs<FindSettings>();
+      std::string photographed;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (level->minigames[j].kind != MiniGameType::Photo) continue;
+        for (const auto& piece : level->minigames[j].SettingsAs<PhotoSettings>().evidences)
+          if (piece.index == find.evidenceTextureIndex) photographed = piece.picture;
+      }
+      EXPECT_EQ(photographed, find.weapons[static_cast<std::size_t>(find.trueIndex)]);
     }
   }
 }
