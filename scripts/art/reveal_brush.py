@@ -35,9 +35,9 @@ def fingerprint_trace(nn):
     source = open(os.path.join(ROOT, "fingerprints", "fingerprint_%02d.svg" % nn)).read()
     paths = re.findall(r'<path d="([^"]+)"/>', source)
     halo = "".join('    <path d="%s"/>\n' % d for d in paths)
-    body = ('  <g fill="none" stroke="%s" stroke-width="15" stroke-linecap="round" stroke-linejoin="round">\n'
+    body = ('  <g fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round">\n'
             "%s  </g>\n"
-            '  <g fill="none" stroke="%s" stroke-width="7" stroke-linecap="round" stroke-linejoin="round">\n'
+            '  <g fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" stroke-linejoin="round">\n'
             "%s  </g>\n") % (HALO, halo, INK, halo)
     write("fingerprint_%02d.svg" % nn, body, 256, 320,
           "Hidden print %02d: the ridges of fingerprint %02d, dark on a pale halo, no paper." % (nn, nn))
@@ -70,12 +70,12 @@ def dna_trace(nn):
 
 def objects():
     write("glass.svg",
-          '  <path d="M66 28 H190 L176 330 Q174 352 150 352 H106 Q82 352 80 330 Z" fill="#cfe3ef" '
+          '  <path d="M36 24 H220 L200 332 Q198 356 172 356 H84 Q58 356 56 332 Z" fill="#cfe3ef" '
           'stroke="%s" stroke-width="8" stroke-linejoin="round"/>\n'
-          '  <path d="M76 150 H180 L174 330 Q172 344 150 344 H106 Q84 344 82 330 Z" fill="#e9c46a" '
+          '  <path d="M48 160 H208 L199 330 Q197 346 172 346 H84 Q59 346 57 330 Z" fill="#e9c46a" '
           'opacity="0.8"/>\n'
-          '  <path d="M96 60 L104 300" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.8"/>\n'
-          '  <path d="M66 28 H190" stroke="%s" stroke-width="8" stroke-linecap="round"/>\n' % (INK, INK),
+          '  <path d="M70 56 L82 310" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.8"/>\n'
+          '  <path d="M36 24 H220" stroke="%s" stroke-width="8" stroke-linecap="round"/>\n' % (INK, INK),
           256, 380, "A tumbler of juice on the table: the print waits on its side.")
     write("knife.svg",
           '  <path d="M104 20 Q150 40 152 120 L152 236 H104 Z" fill="#c9d1db" stroke="%s" stroke-width="8" '
@@ -110,9 +110,10 @@ def brush():
           'stroke="%s" stroke-width="6" stroke-linejoin="round"/>\n'
           '  <path d="M54 160 Q44 200 48 232 M64 160 V238 M74 160 Q84 200 80 232" fill="none" '
           'stroke="#c99a2e" stroke-width="4" stroke-linecap="round"/>\n' % (INK, INK, INK),
-          128, 256, "The powder brush: wooden handle, steel ferrule, soft gold bristles; tip at the bottom.")
+          128, 256, "The powder brush: wooden handle, steel ferrule, soft gold bristles; tip at the bottom (the game turns it bristles up).")
     write("powder.svg",
-          '  <circle cx="16" cy="16" r="13" fill="#dfe7ef" stroke="#9aa3b5" stroke-width="3"/>\n',
+          '  <circle cx="16" cy="16" r="14" fill="#b8bbc4" opacity="0.55"/>\n'
+          '  <circle cx="16" cy="16" r="8" fill="#8a8fa3"/>\n',
           32, 32, "A puff of dusting powder.")
     write("mat.svg",
           '  <rect x="4" y="4" width="312" height="392" rx="28" fill="%s" stroke="%s" stroke-width="8"/>\n'

@@ -189,9 +189,11 @@ void RevealBrushMinigameManager::BuildScene(const RevealBrushSettings* settings)
   m_brushDetectionTfm = &engine::GameObject::Create("BrushTip", &m_brushRotationPivot->GetTransform());
   engine::GameObject& brush =
       engine::GameObject::Create("BrushPicture", &m_brushRotationPivot->GetTransform());
-  // The picture's tip is at its bottom centre; the picture is twice as tall as wide.
-  brush.GetTransform().SetLocalPosition({0.0f, kBrushWidth, 0.0f});
-  AddSprite(brush, kBrush, kBrushWidth, kBrushOrder);
+  // Held by the handle below, bristles up: the brush never hides the spot it
+  // dusts. The picture (twice as tall as wide) has its tip at its bottom, so
+  // it is drawn upside down.
+  brush.GetTransform().SetLocalPosition({0.0f, -kBrushWidth, 0.0f});
+  AddSprite(brush, kBrush, kBrushWidth, kBrushOrder).flipY = true;
   m_powderSmall = &BuildPowder(*m_brushDetectionTfm, "PowderSmall", false);
   m_powderBig = &BuildPowder(*m_brushDetectionTfm, "PowderBig", true);
 

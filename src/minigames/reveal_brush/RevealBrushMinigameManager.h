@@ -48,10 +48,10 @@ class RevealBrushMinigameManager : public AMinigameManager {
   static constexpr float kEndDelay = 0.75f;
   // The object's picture (256 x 380) and a trace's (256 x 320), world units.
   static constexpr float kObjectWidth = 2.7f;
-  static constexpr float kTraceWidth = 1.1f;
-  // Above the finger, so the finger never hides what the brush touches.
+  static constexpr float kTraceWidth = 1.3f;
+  // Above the finger, so neither the finger nor the brush hides what it dusts.
   static constexpr float kTipAboveFinger = 0.45f;
-  static constexpr float kBrushWidth = 0.9f;
+  static constexpr float kBrushWidth = 0.75f;
   // The object sits a little above the camera's centre, clear of the title.
   static constexpr float kObjectOffsetY = 0.2f;
   // The finger reaches the world through pixels and float maths: a tip put
