@@ -121,7 +121,12 @@ def brush():
           % (PAPER, INK), 320, 400, "The evidence mat the object lies on.")
 
 
-def main():
+def main(root=None):
+    """Writes the pictures under `root` (the sprites folder); the prints must be drawn first."""
+    global ROOT, OUT
+    if root is not None:
+        ROOT = root
+        OUT = os.path.join(root, "reveal_brush")
     os.makedirs(OUT, exist_ok=True)
     for nn in range(1, 11):
         fingerprint_trace(nn)
