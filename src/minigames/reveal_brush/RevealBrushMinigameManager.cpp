@@ -109,7 +109,8 @@ void RevealBrushMinigameManager::Init(int stepIndex) {
 
   const char* term =
       m_brushType == BrushType::DNA ? "revealbrush_reveal_dna" : "revealbrush_reveal_fingerprint";
-  m_title = UI::ViewBuilder::Term(term, "NO TITLE");
+  // A missing translation leaves the panel's title as it stands.
+  m_title = UI::ViewBuilder::Term(term, "");
   BuildScene(settings);
   if (attachedUI != nullptr) {
     attachedUI->Init(m_title);
