@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the game's UI click and its short music loop.
+"""Generates the game's UI click, the lie detector's beep and its short music loop.
 
 Pure arithmetic, no randomness: the same script always writes the same bytes, so
 the WAV files in assets/audio/ can be regenerated and compared at any time.
@@ -36,6 +36,19 @@ def click():
         body = math.sin(2 * math.pi * 1320 * t) * math.exp(-t * 90)
         knock = 0.6 * math.sin(2 * math.pi * 2710 * t) * math.exp(-t * 160)
         out.append(attack * (body + knock))
+    return out
+
+
+def detector_beep():
+    """The lie detector's alarm as the pen spikes: two short electronic pips, 170 ms in all."""
+    out = []
+    for i in range(int(RATE * 0.17)):
+        t = i / RATE
+        pip = t % 0.1
+        gate = 1.0 if pip < 0.07 else 0.0
+        edge = min(1.0, pip / 0.004, max(0.0, 0.07 - pip) / 0.004)  # no clicks at the edges
+        tone = math.sin(2 * math.pi * 1760 * t) + 0.25 * math.sin(2 * math.pi * 3520 * t)
+        out.append(gate * edge * tone)
     return out
 
 
@@ -90,6 +103,7 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "audio")
     os.makedirs(out_dir, exist_ok=True)
     write_wav(os.path.join(out_dir, "click.wav"), click())
+    write_wav(os.path.join(out_dir, "detector_beep.wav"), detector_beep())
     write_wav(os.path.join(out_dir, "music_loop.wav"), music_loop())
 
 

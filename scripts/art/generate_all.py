@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 import dna_profiles  # noqa: E402
 import faces  # noqa: E402
 import fingerprints  # noqa: E402
+import interview  # noqa: E402
 import reveal_brush  # noqa: E402
 import weapons  # noqa: E402
 
@@ -31,6 +32,7 @@ def main():
     weapons.main(root)
     fingerprints.main(root, args.seed)
     dna_profiles.main(root, args.seed)
+    interview.main(root)
     # The brush step's hidden prints are drawn from the prints above.
     reveal_brush.main(root)
     # The older single pictures keep their own fixed seeds.

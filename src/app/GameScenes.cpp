@@ -21,10 +21,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
+#include "minigames/line_up/LineUpMinigamePanel.h"
+#include "minigames/witness/WitnessMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
-#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -64,6 +67,9 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   // they open on and under the popups.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::LieDetectorSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::LineUpMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"TestLevelOutsideAssets", kAssets, "/testLevel",
                       json(std::string(CASEFILE_ASSETS_DIR) + "/cases/vip/mayors_gala.json"), kAssets,
                       "testLevel"},
-        BrokenContent{"PredefinedBeyondList", kAssets, "/predefinedNewLevels/1/levelIDs/2", json(17), kAssets,
+        BrokenContent{"PredefinedBeyondList", kAssets, "/predefinedNewLevels/1/levelIDs/2", json(999), kAssets,
                       "predefinedNewLevels[1].levelIDs[2]"},
         // The main screen reads one case per offer card, card 0 included.
         BrokenContent{"PredefinedShortOfACard", kAssets, "/predefinedNewLevels/0/levelIDs", json({0, 1, 2}),

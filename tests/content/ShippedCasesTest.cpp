@@ -11,7 +11,10 @@
 #include "harness/HeadlessHarness.h"
 #include "minigames/choice/ChoiceSettings.h"
 #include "minigames/common/MinigameKindList.h"
+#include "minigames/lie_detector/LieDetectorSettings.h"
+#include "minigames/line_up/LineUpSettings.h"
 #include "minigames/snapface/SnapfaceSettings.h"
+#include "minigames/witness/WitnessSettings.h"
 
 namespace Vantor {
 namespace {
@@ -92,6 +95,52 @@ TEST_F(ShippedCasesTest, ChoicesPointAtTheCulpritAmongDistinctDecoys) {
       std::set<std::string> suspects(choice.fakeSuspects.begin(), choice.fakeSuspects.end());
       suspects.insert(choice.realSuspect);
       EXPECT_EQ(suspects.size(), 4u) << "the culprit and the decoy suspects must all differ";
+    }
+  }
+}
+
+// The detector shows the case's culprit lying next to someone else.
+TEST_F(ShippedCasesTest, LieDetectorsCatchTheCulpritBesideAnotherSuspect) {
+  for (const CaseTemplate* level : AllCases()) {
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      if (step.kind != MiniGameType::LieDetector) continue;
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      const auto& detector = step.SettingsAs<LieDetectorSettings>();
+      EXPECT_EQ(detector.Liar(), level->characterSprite);
+      EXPECT_NE(detector.leftSuspect, detector.rightSuspect);
+    }
+  }
+}
+
+// What a witness remembers of a face, and the strips of a face pinned over a
+// line-up, are the culprit's: the line-up is solved by the clues alone.
+TEST_F(ShippedCasesTest, LineUpsAndWitnessesPointAtTheCulprit) {
+  const std::regex faceBand("sprites/faces/face_([0-9]{2})(_band[0-4])?\\.svg");
+  for (const CaseTemplate* level : AllCases()) {
+    const std::string number = SuspectNumber(level->characterSprite, "sprites/suspects/portrait_");
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      std::vector<std::string> faceClues;
+      if (step.kind == MiniGameType::LineUp) {
+        const auto& lineUp = step.SettingsAs<LineUpSettings>();
+        EXPECT_EQ(
+            SuspectNumber(lineUp.suspects[static_cast<std::size_t>(lineUp.culprit)], "sprites/faces/face_"),
+            number);
+        faceClues = lineUp.clues;
+      } else if (step.kind == MiniGameType::Witness) {
+        for (const auto& clue : step.SettingsAs<WitnessSettings>().clues) faceClues.push_back(clue.image);
+        EXPECT_NE(SuspectNumber(step.SettingsAs<WitnessSettings>().witness, "sprites/suspects/portrait_"),
+                  number)
+            << "the culprit is not the witness";
+      }
+      for (const std::string& clue : faceClues) {
+        std::smatch match;
+        if (std::regex_match(clue, match, faceBand)) {
+          EXPECT_EQ(match[1].str(), number) << clue;
+        }
+      }
     }
   }
 }
