@@ -27,6 +27,8 @@
 #include "minigames/common/MinigameManagerFactory.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
+#include "minigames/collect/CollectMinigamePanel.h"
+#include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
@@ -70,6 +72,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::LieDetectorSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::LineUpMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::CollectMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
