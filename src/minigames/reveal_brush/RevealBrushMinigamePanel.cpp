@@ -64,7 +64,8 @@ void RevealBrushMinigamePanel::Awake() {
   m_titleText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
   m_titleText->SetRaycastTarget(false);
 
-  RectTransform& hint = ViewBuilder::AddRect(root, "BrushHint", kBottom, {0.0f, 200.0f}, {900.0f, 110.0f});
+  // Under the brush at rest, so the hint never covers it.
+  RectTransform& hint = ViewBuilder::AddRect(root, "BrushHint", kBottom, {0.0f, 90.0f}, {900.0f, 110.0f});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk.WithAlpha(0.85f));
   RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
