@@ -97,11 +97,24 @@ class RevealBrushRig : public apptest::RootRig {
   }
 
   RevealBrushMinigameManager& Start(const nlohmann::json& settings, engine::Vec2 place = {0.0f, 0.0f}) {
+    Vantor::MinigameTemplate authored;
+    authored.kind = Vantor::MiniGameType::RevealBrush;
+    authored.kindName = "RevealBrush";
+    authored.position = {place.x, place.y, 0.0f};
+    authored.settings = Vantor::RevealBrushSettings::Read(
+        engine::ContentReader(settings, "cases/test.json", "settings", CASEFILE_ASSETS_DIR));
+    return Start(authored);
+  }
+
+  // A step as a case file gives it, started as the case runner starts it,
+  // with the camera at its place.
+  RevealBrushMinigameManager& Start(const Vantor::MinigameTemplate& authored) {
     StartRoot();
+    step = authored;
     engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.0f;
-    cameraObject.GetTransform().SetPosition({place.x, place.y, -3.0f});
+    cameraObject.GetTransform().SetPosition({step.position.x, step.position.y, -3.0f});
 
     engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
     canvasObject.AddComponent<engine::ui::RectTransform>();
@@ -115,11 +128,6 @@ class RevealBrushRig : public apptest::RootRig {
     fx = &Vantor::FXManager::Create(harness.Scenes().ActiveScene(), nullptr, &gameSettings);
     fx->SetHaptics(&motor);
 
-    step.kind = Vantor::MiniGameType::RevealBrush;
-    step.kindName = "RevealBrush";
-    step.position = {place.x, place.y, 0.0f};
-    step.settings = Vantor::RevealBrushSettings::Read(
-        engine::ContentReader(settings, "cases/test.json", "settings", CASEFILE_ASSETS_DIR));
     engine::GameObject& host = engine::GameObject::Create("RevealBrush");
     manager =
         &static_cast<RevealBrushMinigameManager&>(Vantor::RevealBrushKind().CreateManager()(host, step));
