@@ -58,9 +58,13 @@ void RevealBrushMinigamePanel::Awake() {
   m_titleSizeLerp = &box.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
   m_titleSizeLerp->SetSizes({Vec2{0.0f, 0.0f}, box.SizeDelta()});
   RectTransform& label = ViewBuilder::AddStretched(box.GetTransform(), "Title");
+  // The label keeps the button margins of the look inside its box.
+  label.SetSizeDelta({-2.0f * UIStyle::kSpaceM, -2.0f * UIStyle::kSpaceS});
   m_titleText = &ViewBuilder::AddText(label, "", UIStyle::kHeadlineSize, GamePalette::kInk, true);
   UIStyle::StyleHeadline(*m_titleText, GamePalette::kInk);
   m_titleText->SetAlignment(engine::ui::Alignment::MiddleCenter);
+  // One line, shrunk to fit: a long translation stays inside the box.
+  m_titleText->SetWrap(false);
   m_titleText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
   m_titleText->SetRaycastTarget(false);
 

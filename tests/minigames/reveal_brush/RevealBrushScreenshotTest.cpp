@@ -74,5 +74,17 @@ TEST_F(RevealBrushScreenshotTest, EveryObjectAtItsStartMidBrushAndEnd) {
   }
 }
 
+TEST_F(RevealBrushScreenshotTest, TheLongerFrenchTitleFitsItsBox) {
+  // One term table at a time: the English one goes first.
+  texts.reset();
+  texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", "fr",
+                                                 engine::NumberCulture::ForLanguage("fr"));
+  WithPictures();
+  Start(Benches()[3].settings);
+  RunSeconds(1.0f);
+  EXPECT_EQ(panel->TitleText(), "TROUVEZ LES TRACES D'ADN");
+  ASSERT_TRUE(SaveScreenshot("brush-phone-fr-start"));
+}
+
 }  // namespace
 }  // namespace brushtest
