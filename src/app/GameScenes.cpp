@@ -20,16 +20,18 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "menus/DailyVipPopup.h"
+#include "menus/MainPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
-#include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
-#include "minigames/snapface/SnapfaceMinigamePanel.h"
+#include "minigames/collect/CollectMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
+#include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
-#include "minigames/witness/WitnessMinigamePanel.h"
-#include "minigames/collect/CollectMinigamePanel.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
+#include "minigames/witness/WitnessMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
@@ -75,6 +77,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::CollectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
+  BuildMainPanel(ui, assets);
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
@@ -92,6 +96,25 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
     resizer.targetAspectRatio = {9.0f, 16.0f};
     fx.SetCamera(camera, &resizer);
   }
+}
+
+void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets) {
+  using Scene::MainScene::UI::MainPanel;
+  using Scene::MainScene::UI::MoneyTopCanvas;
+  MainPanel& panel = MainPanel::Create(ui.PanelsRoot(), assets);
+  // Under the in-case screen and the minigames' panels.
+  panel.GetTransform().SetAsFirstSibling();
+  ui.RegisterPanel(&panel);
+  panel.openCaseScreen = [&ui](int levelIndex, CaseType caseType) {
+    ui.OpenPanel<Scene::MainScene::UI::GamePanel>(true, false).Init(levelIndex, caseType);
+  };
+  panel.showCurrencyBar = [&ui](bool shown) {
+    if (shown) {
+      ui.ShowTopCanvas<MoneyTopCanvas>();
+    } else {
+      ui.HideTopCanvas<MoneyTopCanvas>();
+    }
+  };
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,

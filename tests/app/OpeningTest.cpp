@@ -143,6 +143,11 @@ TEST_F(OpeningTest, MainSceneCameraDrawsTheOfficeOverTheWholeScreen) {
   auto* backdrop = engine::GameObject::Find("BackdropCanvas")->GetComponent<Vantor::MainBackdrop>();
   ASSERT_NE(backdrop, nullptr);
   EXPECT_TRUE(backdrop->HasPicture());
+  // The room, not the screens laid over it, is what this looks at.
+  for (const char* canvas : {"MainSceneUI", "MoneyTopCanvas"}) {
+    if (engine::GameObject* object = engine::GameObject::Find(canvas)) object->SetActive(false);
+  }
+  Seconds(0.1);
 
   for (engine::Vec2 point : {engine::Vec2{0, 0}, engine::Vec2{-530, 940}, engine::Vec2{530, -940}}) {
     EXPECT_TRUE(Near(PixelAt(point), kOffice)) << point.x << ", " << point.y;

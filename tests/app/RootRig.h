@@ -20,11 +20,11 @@
 #include "fakes/FakeServicesHost.h"
 #include "fakes/RecordingAnalyticsProvider.h"
 #include "harness/HeadlessHarness.h"
+#include "harness/TempFolder.h"
 #include "input/GamePause.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
 #include "root/ApplicationServices.h"
-#include "harness/TempFolder.h"
 #include "services/ads/AdsCenter.h"
 #include "services/analytics/AnalyticsCenter.h"
 #include "services/analytics/GameEvents.h"
@@ -121,6 +121,11 @@ class RootRig : public ::testing::Test {
   }
   // Starts the game again over the same folder and preferences.
   void NextRun() { StartRoot(); }
+  // The main screen pays its daily gift through a popup on the first opening of
+  // a day; tests of other screens take it beforehand so it stays out of the way.
+  void TakeTodaysGift() {
+    Vantor::ApplicationManager::datas().SetLastVIPDailyGiftTime(Vantor::ApplicationManager::utcTime());
+  }
   // The save file's bytes, none when there is no file.
   std::optional<std::string> ReadSave() const {
     std::ifstream in(folder / Vantor::SavedDatas::kFileName, std::ios::binary);

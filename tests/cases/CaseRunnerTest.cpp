@@ -95,6 +95,7 @@ class CaseRunnerTest : public RootRig {
       Vantor::GameScenes::BuildMainScene(scene, SceneAssets());
     });
     StartRoot();
+    TakeTodaysGift();
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(1.5);  // the root polls video availability once a second
     auto* scene = dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
@@ -259,7 +260,7 @@ TEST_F(CaseRunnerTest, RefusedSecondChanceEndsTheCaseAsFailedAndCountsNothing) {
   Tap(*ui->GetPopup<LosePopup>().CloseButton());
   Seconds(1.5);
   EXPECT_EQ(ui->ActivePopup(), nullptr);
-  EXPECT_EQ(ui->CurrentPanel()->GetType(), Vantor::UI::UIViewType::Of<OfficeStandIn>());
+  EXPECT_EQ(ui->CurrentPanel(), ui->RootPanel());
   EXPECT_EQ(ui->RootPanel(), ui->CurrentPanel());
   EXPECT_FALSE(Panel().IsShown());
   EXPECT_FALSE(FXManager::IsFading());
@@ -332,7 +333,7 @@ TEST_F(CaseRunnerTest, HomeButtonIsIgnoredDuringAFadeAndOtherwiseLeavesTheCase) 
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(ended[0].Text("status"), "FAIL");
   EXPECT_EQ(ended[0].Text("deathItem"), GamePanel::kHomeReason);
-  EXPECT_EQ(ui->CurrentPanel()->GetType(), Vantor::UI::UIViewType::Of<OfficeStandIn>());
+  EXPECT_EQ(ui->CurrentPanel(), ui->RootPanel());
   EXPECT_FALSE(FXManager::IsFading());
   // The case left behind stays still under the main screen.
   const int updates = Step().updates();

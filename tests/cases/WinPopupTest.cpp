@@ -33,6 +33,7 @@ class WinPopupTest : public apptest::RootRig {
     harness.Scenes().RegisterScene(
         "MainScene", [](engine::Scene& scene) { Vantor::GameScenes::BuildMainScene(scene, nullptr); });
     StartRoot();
+    TakeTodaysGift();
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(0.5);
     manager = dynamic_cast<MainSceneManager*>(ApplicationManager::currentSceneManager());
