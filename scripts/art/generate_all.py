@@ -20,6 +20,7 @@ import fingerprints  # noqa: E402
 import interview  # noqa: E402
 import scenes  # noqa: E402
 import torn  # noqa: E402
+import reveal_brush  # noqa: E402
 import weapons  # noqa: E402
 
 
@@ -36,6 +37,8 @@ def main():
     interview.main(root)
     scenes.main(root)
     torn.main(root)
+    # The brush step's hidden prints are drawn from the prints above.
+    reveal_brush.main(root)
     # The older single pictures keep their own fixed seeds.
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):

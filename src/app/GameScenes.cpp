@@ -35,6 +35,7 @@
 #include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
+#include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
 #include "minigames/find/FindMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
@@ -94,6 +95,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::LineUpMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
