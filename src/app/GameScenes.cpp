@@ -20,6 +20,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "menus/DailyVipPopup.h"
+#include "menus/MainPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
@@ -58,7 +60,9 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
+  BuildMainPanel(ui, assets);
   RegisterCaseScreens(ui, assets);
+  ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
   // The minigames' panels, one line per kind, drawn over the in-case screen
   // they open on and under the popups.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.PanelsRoot(), assets));
@@ -80,6 +84,21 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
     resizer.targetAspectRatio = {9.0f, 16.0f};
     fx.SetCamera(camera, &resizer);
   }
+}
+
+void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets) {
+  using Scene::MainScene::UI::MainPanel;
+  using Scene::MainScene::UI::MoneyTopCanvas;
+  // First under the panels' root: the screens opened from it draw over it.
+  MainPanel& panel = MainPanel::Create(ui.PanelsRoot(), assets);
+  ui.RegisterPanel(&panel);
+  panel.showCurrencyBar = [&ui](bool shown) {
+    if (shown) {
+      ui.ShowTopCanvas<MoneyTopCanvas>();
+    } else {
+      ui.HideTopCanvas<MoneyTopCanvas>();
+    }
+  };
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,

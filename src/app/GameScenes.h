@@ -25,6 +25,9 @@ class GameScenes {
   // The case's screens: the in-case panel, the continue, defeat and win popups.
   static void RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets);
   // Both, under their scene names. `services` must outlive the scenes.
+  // The main screen, registered with the scene's panel manager; it shows
+  // the currency bar through it.
+  static void BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets);
   static void Register(engine::SceneManager& scenes, ApplicationServices& services,
                        engine::AssetManager* assets);
 };

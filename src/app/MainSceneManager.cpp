@@ -4,10 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "input/GamePause.h"
+#include "menus/MainPanel.h"
 #include "root/ApplicationManager.h"
 #include "services/ads/AdsCenter.h"
 
 namespace Vantor {
+
+using Scene::MainScene::UI::MainPanel;
 
 Vantor::Scene::MainScene::UI::MainSceneUIManager* MainSceneManager::UI() const {
   return static_cast<Vantor::Scene::MainScene::UI::MainSceneUIManager*>(ASceneManager::UI());
@@ -25,9 +28,12 @@ void MainSceneManager::CloseActivePopup(bool force) {
 }
 
 void MainSceneManager::Start() {
-  // The main screen opens here once the panel manager exists.
   SetSceneReady();
   engine::Log::Info("MainSceneManager - main scene ready");
+  if (auto* manager = UI();
+      manager != nullptr && manager->HasPanel(Vantor::UI::UIViewType::Of<MainPanel>())) {
+    manager->OpenPanel<MainPanel>(true, false);
+  }
 }
 
 bool MainSceneManager::ShowInterstitial() { return ApplicationManager::canWatchInterstitial(); }

@@ -54,6 +54,7 @@ class AUIManager : public engine::Component {
     return static_cast<T&>(OpenPanel(UIViewType::Of<T>(), pushHistory, additive));
   }
   AUIPanel& GetPanel(const UIViewType& type) const;
+  bool HasPanel(const UIViewType& type) const { return m_panels.contains(type.Index()); }
   template <typename T>
   T& GetPanel() const {
     return static_cast<T&>(GetPanel(UIViewType::Of<T>()));
