@@ -23,10 +23,17 @@
 #include "menus/DailyVipPopup.h"
 #include "menus/MainPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
-#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "root/ApplicationManager.h"
+#include "station/GemPopUp.h"
+#include "station/OfflineEarning.h"
+#include "station/OfflineEarningNotificationPopup.h"
+#include "station/OfflineEarningPopup.h"
+#include "station/PoliceStationManager.h"
+#include "station/PoliceStationPanel.h"
+#include "station/PoliceStationScene.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/MoneyTopCanvas.h"
@@ -57,7 +64,7 @@ void GameScenes::RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& u
 }
 
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets) {
-  MainBackdrop::Create(scene, assets);
+  MainBackdrop& backdrop = MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   BuildMainPanel(ui, assets);
@@ -67,6 +74,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   // they open on and under the popups.
   ui.RegisterPanel(&Scene::MainScene::UI::ChoiceMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::SnapfaceMinigamePanel::Create(ui.PanelsRoot(), assets));
+  BuildStation(scene, ui, assets, backdrop.GetGameObject());
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
@@ -99,6 +107,20 @@ void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, en
       ui.HideTopCanvas<MoneyTopCanvas>();
     }
   };
+}
+
+void GameScenes::BuildStation(engine::Scene& scene, Scene::MainScene::UI::MainSceneUIManager& ui,
+                              engine::AssetManager* assets, engine::GameObject& backdrop) {
+  namespace MainUI = Scene::MainScene::UI;
+  PoliceStationScene::Create(scene, assets).AddHiddenWhileShown(backdrop);
+  ui.RegisterPanel(&MainUI::PoliceStationPanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPopup(&MainUI::GemPopUp::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&MainUI::OfflineEarningPopup::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&MainUI::OfflineEarningNotificationPopup::Create(ui.PopupsRoot(), assets));
+  scene.CreateObject("OfflineEarning").AddComponent<OfflineEarning>();
+  // The station button and the special card's get-gems button lead here.
+  ui.GetPanel<MainUI::MainPanel>().SetBottomButtonTarget(
+      MainUI::MainPanel::StationButton, [&ui] { ui.OpenPanel<MainUI::PoliceStationPanel>(true); });
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,
