@@ -95,6 +95,8 @@ class CaseRunnerTest : public RootRig {
       Vantor::GameScenes::BuildMainScene(scene, SceneAssets());
     });
     StartRoot();
+    // Today's gift already taken: its popup would stand over the case.
+    Vantor::ApplicationManager::datas().SetLastVIPDailyGiftTime(Vantor::ApplicationManager::utcTime());
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(1.5);  // the root polls video availability once a second
     auto* scene = dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
@@ -107,6 +109,8 @@ class CaseRunnerTest : public RootRig {
     auto& office = Vantor::UI::ViewBuilder::AddStretched(ui->PanelsRoot(), "Office");
     ui->RegisterPanel(&office.GetGameObject().AddComponent<OfficeStandIn>());
     ui->OpenPanel<OfficeStandIn>();
+    // The stand-in is the office the case leaves back to, in place of the main screen.
+    ui->SetCurrentPanelAsRoot();
     GameManager::Instance()->SetMinigameFactory(Vantor::MinigameManagerFactory(Vantor::TestMinigameKinds()));
     fx = FXManager::Instance();
     ASSERT_NE(fx, nullptr);

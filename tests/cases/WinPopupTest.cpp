@@ -33,6 +33,8 @@ class WinPopupTest : public apptest::RootRig {
     harness.Scenes().RegisterScene(
         "MainScene", [](engine::Scene& scene) { Vantor::GameScenes::BuildMainScene(scene, nullptr); });
     StartRoot();
+    // Today's gift already taken: it would pay coins of its own.
+    Vantor::ApplicationManager::datas().SetLastVIPDailyGiftTime(Vantor::ApplicationManager::utcTime());
     harness.Scenes().LoadSceneAsync("MainScene");
     Seconds(0.5);
     manager = dynamic_cast<MainSceneManager*>(ApplicationManager::currentSceneManager());

@@ -27,11 +27,11 @@ TEST_F(MainPanelTest, FirstOpeningOffersThePredefinedCasesWithThreeGradedRewards
   EXPECT_FALSE(panel->inColdCaseChance() || panel->inFamousChance());
   EXPECT_EQ(panel->StripPosition(), 1) << "no chance: the strip starts on card 1";
   EXPECT_EQ(Card(0).SlideIndex(), OfferCard::kSlideLeft);
-  // predefinedNewLevels[0] is {3, 0, 1, 2}; card 0 draws too, as the would-be cold case.
-  EXPECT_EQ(Card(0).levelIndex, 3);
-  EXPECT_EQ(Card(1).levelIndex, 0);
-  EXPECT_EQ(Card(2).levelIndex, 1);
-  EXPECT_EQ(Card(3).levelIndex, 2);
+  // The shipped predefinedNewLevels[0]; card 0 draws too, as the would-be cold case.
+  const std::vector<int>& first = ApplicationManager::assets().predefinedNewLevels.at(0).levelIDs;
+  ASSERT_EQ(first.size(), 4u);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(Card(k).levelIndex, first[static_cast<std::size_t>(k)]) << "card " << k;
 
   const auto& config = ApplicationManager::config();
   const int coinsPerValue = config.game.rewardMultiplier * config.boost.rewardBoostMultiplier;
