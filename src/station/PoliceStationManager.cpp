@@ -141,6 +141,9 @@ void PoliceStationManager::UpdatePartsDisplay(bool fxAppear) {
       if (remaining > 0) room->GemGains(static_cast<int>(j) + 1);
       --remaining;
     }
+    // A bubble floats over a built room only, not over an empty lot.
+    const bool built = !parts.empty() && parts.front()->ActiveSelf();
+    if (SpriteCircleProgressBar* bubble = room->progressBar()) bubble->GetGameObject().SetActive(built);
     UpdateConstructionZone();
   }
   if (m_policeStationParts.empty()) UpdateConstructionZone();

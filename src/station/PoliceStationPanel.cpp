@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "cases/FXManager.h"
 #include "engine/assets/AssetManager.h"
@@ -254,7 +255,7 @@ void PoliceStationPanel::BuildCard(engine::Transform& root) {
                              GamePalette::kButtonDanger);
   m_upgradeAvailable = &dot.GetGameObject();
   RectTransform& first = ViewBuilder::AddRect(upgrade.GetTransform(), "UpgradeAvailableFirstTime",
-                                              {0.0f, 1.0f}, {60.0f, 0.0f}, {200.0f, 70.0f});
+                                              {0.0f, 0.5f}, {40.0f, 0.0f}, {200.0f, 70.0f});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(first, GamePalette::kButtonDanger, false), m_assets,
                              GamePalette::kButtonDanger);
   auto& firstText =
@@ -319,8 +320,10 @@ void PoliceStationPanel::UpdateButtonsDisplay() {
   if (!ApplicationManager::isInitialized()) return;
   const std::int32_t level = Level();
   if (m_rewardedButton) {
+    const std::string amount =
+        MathHelper::ConvertToEngineeringNotation(ApplicationManager::GetFreeMoneyRVReward(), 3, 3);
     m_rewardedButton->SetText(
-        MathHelper::ConvertToEngineeringNotation(ApplicationManager::GetFreeMoneyRVReward(), 3, 3));
+        std::string("+").append(amount).append(" ").append(ViewBuilder::Term("coins", "coins")));
   }
   if (m_collectAllRewardedButton) m_collectAllRewardedButton->GetGameObject().SetActive(level > 0);
   const PoliceStationManager* station = PoliceStationManager::Instance();

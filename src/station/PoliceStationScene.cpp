@@ -118,7 +118,7 @@ PoliceStationManager& PoliceStationScene::Create(engine::Scene& scene, engine::A
   // Far layers follow the camera most of the way, so they seem far.
   AddLayer(station, scene, assets, "sky", -0.9f, {12.0f, 5.25f, 0.0f}, 44.0f, -30);
   AddLayer(station, scene, assets, "city", -0.5f, {15.0f, 2.6f, 0.0f}, 48.0f, -20);
-  AddLayer(station, scene, assets, "street", 0.0f, {streetLength / 2 - kRoomWidth / 2, -1.25f, 0.0f},
+  AddLayer(station, scene, assets, "street", 0.0f, {streetLength / 2 - kRoomWidth / 2, -4.125f, 0.0f},
            streetLength + 16.0f, -10);
 
   int level = 0;
