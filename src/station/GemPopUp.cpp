@@ -72,7 +72,7 @@ void GemPopUp::Build() {
   m_card = &card.GetGameObject();
   engine::Transform& page = card.GetTransform();
 
-  RectTransform& caption = ViewBuilder::AddRect(page, "Caption", kCentre, {0.0f, 250.0f}, {740.0f, 60.0f});
+  RectTransform& caption = ViewBuilder::AddRect(page, "Caption", kCentre, {0.0f, 225.0f}, {740.0f, 60.0f});
   auto& captionText =
       ViewBuilder::AddText(caption, ViewBuilder::Term("gem_popup_body", "Your station's hour is over"),
                            UIStyle::kBodySize, GamePalette::kSlate);

@@ -269,3 +269,14 @@ TEST_F(PoliceStationGalleryTest, StationAtSeveralLevelsAndTheGemPopUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PoliceStationGalleryTest, StationInFrench) {
+  UseLanguage("fr");
+  OpenStation(5, 100'000, 1);
+  Seconds(0.6);
+  EXPECT_TRUE(Save("station-fr.png"));
+}
+
+}  // namespace
