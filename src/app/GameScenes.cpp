@@ -40,6 +40,13 @@
 #include "minigames/find/FindMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
 #include "root/ApplicationManager.h"
+#include "station/GemPopUp.h"
+#include "station/OfflineEarning.h"
+#include "station/OfflineEarningNotificationPopup.h"
+#include "station/OfflineEarningPopup.h"
+#include "station/PoliceStationManager.h"
+#include "station/PoliceStationPanel.h"
+#include "station/PoliceStationScene.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/MoneyTopCanvas.h"
@@ -78,7 +85,7 @@ void GameScenes::RegisterCaseScreens(Scene::MainScene::UI::MainSceneUIManager& u
 
 void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* assets,
                                 AutoplaySession* autoplay) {
-  MainBackdrop::Create(scene, assets);
+  MainBackdrop& backdrop = MainBackdrop::Create(scene, assets);
   auto& ui = Scene::MainScene::UI::MainSceneUIManager::Create(scene);
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);
@@ -96,6 +103,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
+  BuildStation(scene, ui, assets, backdrop.GetGameObject());
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
@@ -143,6 +151,20 @@ void GameScenes::BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, en
       ui.HideTopCanvas<MoneyTopCanvas>();
     }
   };
+}
+
+void GameScenes::BuildStation(engine::Scene& scene, Scene::MainScene::UI::MainSceneUIManager& ui,
+                              engine::AssetManager* assets, engine::GameObject& backdrop) {
+  namespace MainUI = Scene::MainScene::UI;
+  PoliceStationScene::Create(scene, assets).AddHiddenWhileShown(backdrop);
+  ui.RegisterPanel(&MainUI::PoliceStationPanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPopup(&MainUI::GemPopUp::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&MainUI::OfflineEarningPopup::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&MainUI::OfflineEarningNotificationPopup::Create(ui.PopupsRoot(), assets));
+  scene.CreateObject("OfflineEarning").AddComponent<OfflineEarning>();
+  // The station button and the special card's get-gems button lead here.
+  ui.GetPanel<MainUI::MainPanel>().SetBottomButtonTarget(
+      MainUI::MainPanel::StationButton, [&ui] { ui.OpenPanel<MainUI::PoliceStationPanel>(true); });
 }
 
 void GameScenes::Register(engine::SceneManager& scenes, ApplicationServices& services,

@@ -4,6 +4,7 @@
 
 namespace engine {
 class AssetManager;
+class GameObject;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -32,6 +33,10 @@ class GameScenes {
   // The main screen, registered with the scene's panel manager; it shows
   // the currency bar through it.
   static void BuildMainPanel(Scene::MainScene::UI::MainSceneUIManager& ui, engine::AssetManager* assets);
+  // The police station's street, screen and popups, and the offline earnings;
+  // `backdrop` is hidden while the station is shown.
+  static void BuildStation(engine::Scene& scene, Scene::MainScene::UI::MainSceneUIManager& ui,
+                           engine::AssetManager* assets, engine::GameObject& backdrop);
   static void Register(engine::SceneManager& scenes, ApplicationServices& services,
                        engine::AssetManager* assets, AutoplaySession* autoplay = nullptr);
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "content/ContentError.h"
 #include "content/ContentReader.h"
@@ -33,13 +34,29 @@ bool IsBlankFile(const std::filesystem::path& file) {
 
 void ReadApplication(const ContentReader& r, ApplicationConfig& out) {
   r.RejectUnknown({"targetFrameRate", "splashScreenDuration", "enableRemoteSettings", "enableAds",
-                   "iosAppKey", "androidAppKey"});
+                   "iosAppKey", "androidAppKey", "enableOfflineEarning", "offlineEarningMinMinutes",
+                   "offlineEarningMaxHours", "offlineEarningBasePerHour", "offlineEarningPerStationLevel",
+                   "offlineEarningPerPlayerLevel"});
   r.Read("targetFrameRate", out.targetFrameRate);
   r.Read("splashScreenDuration", out.splashScreenDuration);
   r.Read("enableRemoteSettings", out.enableRemoteSettings);
   r.Read("enableAds", out.enableAds);
   r.Read("iosAppKey", out.iosAppKey);
   r.Read("androidAppKey", out.androidAppKey);
+  r.Read("enableOfflineEarning", out.enableOfflineEarning);
+  r.Read("offlineEarningMinMinutes", out.offlineEarningMinMinutes);
+  r.Read("offlineEarningMaxHours", out.offlineEarningMaxHours);
+  r.Read("offlineEarningBasePerHour", out.offlineEarningBasePerHour);
+  r.Read("offlineEarningPerStationLevel", out.offlineEarningPerStationLevel);
+  r.Read("offlineEarningPerPlayerLevel", out.offlineEarningPerPlayerLevel);
+  for (const auto& [name, value] :
+       {std::pair<const char*, int>{"offlineEarningMinMinutes", out.offlineEarningMinMinutes},
+        {"offlineEarningMaxHours", out.offlineEarningMaxHours},
+        {"offlineEarningBasePerHour", out.offlineEarningBasePerHour},
+        {"offlineEarningPerStationLevel", out.offlineEarningPerStationLevel},
+        {"offlineEarningPerPlayerLevel", out.offlineEarningPerPlayerLevel}}) {
+    if (value < 0) r.Fail(name, "must not be negative");
+  }
   if (out.targetFrameRate < kMinFrameRate || out.targetFrameRate > kMaxFrameRate) {
     r.Fail("targetFrameRate",
            "must be between " + std::to_string(kMinFrameRate) + " and " + std::to_string(kMaxFrameRate));

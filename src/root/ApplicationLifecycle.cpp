@@ -36,7 +36,20 @@ void ApplicationLifecycle::CheckDay(std::uint32_t now) {
   if (DayOfYear(LastDayCheckTime()) != DayOfYear(now)) DayChange();
 }
 
+void ApplicationLifecycle::StartTimeAway(std::uint32_t now) {
+  const std::uint32_t left = m_datas.lastApplicationQuitTime();
+  if (left == 0) return;
+  m_timeAway = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(left);
+}
+
+std::optional<std::int64_t> ApplicationLifecycle::TakeTimeAway() {
+  std::optional<std::int64_t> away = m_timeAway;
+  m_timeAway.reset();
+  return away;
+}
+
 void ApplicationLifecycle::LaunchTimeCheck(std::uint32_t now) {
+  StartTimeAway(now);
   if (m_datas.firstApplicationLaunchTime() == 0) m_datas.SetFirstApplicationLaunchTime(now);
   // A first start has no earlier check, whose day is 1 January: the day
   // change then runs once, unless the first start falls on 1 January.
@@ -57,6 +70,7 @@ void ApplicationLifecycle::LaunchTimeCheck(std::uint32_t now) {
 }
 
 void ApplicationLifecycle::ResumeCheck(std::uint32_t now) {
+  StartTimeAway(now);
   CheckDay(now);
   m_datas.SetLastApplicationLaunchTime(now);
   m_onUTCTimeUpdated.Invoke();

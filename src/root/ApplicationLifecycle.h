@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "data/GameDatas.h"
 #include "util/Event.h"
@@ -34,6 +35,13 @@ class ApplicationLifecycle {
   // something is to be written, then writes.
   void Save(std::uint32_t now);
 
+  // Seconds between the last record of the game running and the latest start
+  // or return, once: the offline earnings take it so the same absence never
+  // pays twice. Empty when there is none (a first start, already taken).
+  // Negative when the clock was set back.
+  std::optional<std::int64_t> TakeTimeAway();
+  std::optional<std::int64_t> PeekTimeAway() const { return m_timeAway; }
+
   // 1 to 366.
   static int DayOfYear(std::uint32_t utcSeconds);
   // UTC midnights passed from one time to the other; negative backwards.
@@ -43,12 +51,14 @@ class ApplicationLifecycle {
   std::uint32_t LastDayCheckTime() const;
   void CheckDay(std::uint32_t now);
   void StoreQuitTimeAndSave(std::uint32_t now);
+  void StartTimeAway(std::uint32_t now);
 
   GameDatas& m_datas;
   Utils::Event<>& m_onDayChange;
   Utils::Event<>& m_onUTCTimeUpdated;
   bool m_utcInitialized = false;
   bool m_newDay = false;
+  std::optional<std::int64_t> m_timeAway;
 };
 
 }  // namespace Vantor

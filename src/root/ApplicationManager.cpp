@@ -172,6 +172,31 @@ const engine::NumberCulture* ApplicationManager::currentCulture() {
 bool ApplicationManager::utcInitialized() {
   return s_singleton != nullptr && s_singleton->m_lifecycle->utcInitialized();
 }
+std::uint64_t ApplicationManager::PoliceStationUpgradeCost(std::uint64_t startCost, std::int32_t level) {
+  std::uint64_t cost = startCost;
+  for (std::int32_t part = 0; part < level; ++part) {
+    if (part < 6) {
+      cost += 250;
+    } else if (part < 22) {
+      cost += 500;
+    } else if (part < 26) {
+      cost += 2500;
+    } else {
+      cost += 5000;
+    }
+  }
+  return cost;
+}
+
+std::uint64_t ApplicationManager::GetCurrentPoliceStationUpgradeCost() {
+  return PoliceStationUpgradeCost(config().game.startUpgradeCost, datas().policeStationLevel());
+}
+
+std::optional<std::int64_t> ApplicationManager::TakeTimeSinceLastAppQuit() {
+  if (s_singleton == nullptr || !s_singleton->m_lifecycle) return std::nullopt;
+  return s_singleton->m_lifecycle->TakeTimeAway();
+}
+
 bool ApplicationManager::newDay() { return s_singleton != nullptr && s_singleton->m_lifecycle->newDay(); }
 
 void ApplicationManager::AddCoins(std::uint64_t value, bool increaseDailyMission) {

@@ -75,6 +75,14 @@ class ApplicationManager : public engine::Component {
   static std::uint64_t GetSecretCaseReward();
   static std::uint64_t GetFamousHardPrice();
   static std::uint64_t GetCurrentColdCaseCost();
+  // Coins the police station's next part costs: `startCost` plus a step per
+  // part already bought (250 for the first six, 500 up to the 22nd, 2500 up
+  // to the 26th, 5000 beyond); a negative level reads as 0.
+  static std::uint64_t PoliceStationUpgradeCost(std::uint64_t startCost, std::int32_t level);
+  static std::uint64_t GetCurrentPoliceStationUpgradeCost();
+  // The time away at the latest start or return, handed out once (see
+  // ApplicationLifecycle::TakeTimeAway).
+  static std::optional<std::int64_t> TakeTimeSinceLastAppQuit();
 
   // Ad gating. Interstitials are never shown to the player.
   static bool canWatchInterstitial() { return false; }

@@ -20,6 +20,8 @@
 #include "engine/render/Screenshots.h"
 #include "engine/tween/TweenManager.h"
 #include "ui/GamePalette.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/MoneyTopCanvas.h"
 
 namespace apptest {
 namespace {
@@ -149,6 +151,12 @@ TEST_F(OpeningTest, MainSceneCameraDrawsTheOfficeOverTheWholeScreen) {
   }
   Seconds(0.1);
 
+  // The screens drawn over the office are put aside: only the camera's picture is looked at.
+  for (const char* screens : {Vantor::Scene::MainScene::UI::MainSceneUIManager::kCanvasName,
+                              Vantor::Scene::MainScene::UI::MoneyTopCanvas::kCanvasName}) {
+    if (engine::GameObject* object = engine::GameObject::Find(screens)) object->SetActive(false);
+  }
+  Frames(1);
   for (engine::Vec2 point : {engine::Vec2{0, 0}, engine::Vec2{-530, 940}, engine::Vec2{530, -940}}) {
     EXPECT_TRUE(Near(PixelAt(point), kOffice)) << point.x << ", " << point.y;
   }

@@ -7,13 +7,13 @@
 #include "content/ContentError.h"
 #include "content/ContentFolder.h"
 #include "content/GameContent.h"
+#include "harness/TempFolder.h"
 #include "minigames/choice/ChoiceSettings.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/photo/PhotoTuning.h"
 #include "minigames/puzzle/PuzzleTuning.h"
 #include "minigames/reveal_brush/RevealBrushTuning.h"
 #include "minigames/scan/ScanTuning.h"
-#include "harness/TempFolder.h"
 
 namespace Vantor {
 namespace {
@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       kConfig, "application.targetFrameRate"},
         BrokenContent{"FrameRateZero", kConfig, "/application/targetFrameRate", json(0), kConfig,
                       "application.targetFrameRate"},
+        BrokenContent{"OfflineCapNegative", kConfig, "/application/offlineEarningMaxHours", json(-1), kConfig,
+                      "application.offlineEarningMaxHours"},
         BrokenContent{"FloatForInteger", kConfig, "/application/targetFrameRate", json(59.5), kConfig,
                       "application.targetFrameRate"},
         BrokenContent{"FloatBeyondRange", kConfig, "/game/revealBrushTime", json(1e39), kConfig,
