@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/choice/ChoiceMinigameManager.h"
-#include "minigames/choice/ChoiceTapEffect.h"
+#include "minigames/common/TapRingEffect.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
 #include "ui/UIStyle.h"
@@ -104,7 +104,7 @@ ChoiceMinigamePanel& ChoiceMinigamePanel::Create(engine::Transform& parent, engi
   panel.m_assets = assets;
   panel.BuildLayout(assets);
   panel.m_choiceFX = [assets](engine::Transform& canvasRoot, engine::Vec2 canvasPoint) {
-    ChoiceTapEffect::Spawn(canvasRoot, canvasPoint, assets);
+    TapRingEffect::Spawn(canvasRoot, canvasPoint, assets, "ChoiceFX");
   };
   return panel;
 }

@@ -25,8 +25,6 @@ class SizeLerp;
 
 namespace Vantor::Scene::MainScene::UI {
 
-class ChoiceTapEffect;
-
 // The Choice step's screen: the piece of evidence at the top, framed like a
 // photo pinned in the file, and four choices under it, each an evidence
 // picture with its owner's portrait. The player taps the one that matches.

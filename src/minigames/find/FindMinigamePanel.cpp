@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/common/EvidenceSnapshots.h"
+#include "minigames/common/TapRingEffect.h"
 #include "minigames/find/FindMinigameManager.h"
-#include "minigames/find/FindTapEffect.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
 #include "ui/UIStyle.h"
@@ -89,7 +89,7 @@ FindMinigamePanel& FindMinigamePanel::Create(engine::Transform& parent, engine::
   panel.m_assets = assets;
   panel.BuildLayout(assets);
   panel.m_choiceFX = [assets](engine::Transform& canvasRoot, engine::Vec2 canvasPoint) {
-    FindTapEffect::Spawn(canvasRoot, canvasPoint, assets);
+    TapRingEffect::Spawn(canvasRoot, canvasPoint, assets, "ChoiceFX");
   };
   return panel;
 }

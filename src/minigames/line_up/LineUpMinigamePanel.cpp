@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/TapRingEffect.h"
 #include "minigames/line_up/LineUpMinigameManager.h"
-#include "minigames/line_up/LineUpTapEffect.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
 #include "ui/UIStyle.h"
@@ -127,7 +127,7 @@ LineUpMinigamePanel& LineUpMinigamePanel::Create(engine::Transform& parent, engi
   panel.m_assets = assets;
   panel.BuildLayout(assets);
   panel.m_choiceFX = [assets](engine::Transform& canvasRoot, engine::Vec2 canvasPoint) {
-    LineUpTapEffect::Spawn(canvasRoot, canvasPoint, assets);
+    TapRingEffect::Spawn(canvasRoot, canvasPoint, assets, "LineUpFX");
   };
   return panel;
 }

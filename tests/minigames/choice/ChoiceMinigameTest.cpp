@@ -25,9 +25,9 @@
 #include "minigames/choice/ChoiceMinigameManager.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/choice/ChoiceSettings.h"
-#include "minigames/choice/ChoiceTapEffect.h"
 #include "minigames/common/IAutoplayStrategy.h"
 #include "minigames/common/IAutoplayTouch.h"
+#include "minigames/common/TapRingEffect.h"
 #include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
 #include "ui/AUIManager.h"
@@ -46,7 +46,7 @@ using Vantor::ChoiceSettings;
 using Vantor::GameRandom;
 using Vantor::Level;
 using Vantor::Scene::MainScene::UI::ChoiceMinigamePanel;
-using Vantor::Scene::MainScene::UI::ChoiceTapEffect;
+using Vantor::Scene::MainScene::UI::TapRingEffect;
 
 const std::string kReal = "sprites/weapons/revolver.svg";
 const std::string kRealSuspect = "sprites/suspects/portrait_04.svg";
@@ -193,7 +193,7 @@ class ChoiceRig : public uitest::ButtonRig {
   int Effects() const {
     int count = 0;
     for (engine::Transform* child : canvas->GetTransform().Children())
-      if (child->GetGameObject().GetComponent<ChoiceTapEffect>() != nullptr) ++count;
+      if (child->GetGameObject().GetComponent<TapRingEffect>() != nullptr) ++count;
     return count;
   }
   std::string Picture(const engine::ui::Image& image) const {

@@ -20,11 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/common/IAutoplayStrategy.h"
+#include "minigames/common/TapRingEffect.h"
 #include "minigames/line_up/LineUpKind.h"
 #include "minigames/line_up/LineUpMinigameManager.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/line_up/LineUpSettings.h"
-#include "minigames/line_up/LineUpTapEffect.h"
 #include "minigames/snapface/HarnessTouch.h"
 #include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
@@ -40,7 +40,7 @@ using Vantor::Level;
 using Vantor::LineUpMinigameManager;
 using Vantor::LineUpSettings;
 using Vantor::Scene::MainScene::UI::LineUpMinigamePanel;
-using Vantor::Scene::MainScene::UI::LineUpTapEffect;
+using Vantor::Scene::MainScene::UI::TapRingEffect;
 
 std::vector<std::string> Faces(std::initializer_list<const char*> numbers) {
   std::vector<std::string> faces;
@@ -129,7 +129,7 @@ class LineUpRig : public uitest::ButtonRig {
   int Effects() const {
     int count = 0;
     for (engine::Transform* child : canvas->GetTransform().Children())
-      if (child->GetGameObject().GetComponent<LineUpTapEffect>() != nullptr) ++count;
+      if (child->GetGameObject().GetComponent<TapRingEffect>() != nullptr) ++count;
     return count;
   }
 

@@ -16,10 +16,10 @@ class Image;
 
 namespace Vantor::Scene::MainScene::UI {
 
-// The mark that answers a tap on a suspect: a gold ring that swells and fades
+// The stamp that answers a tap on a card (a choice, a weapon, a suspect): a gold ring that swells and fades
 // while a few sparks fly out, about half a second on the game clock, then the
 // object removes itself.
-class LineUpTapEffect : public engine::Component {
+class TapRingEffect : public engine::Component {
  public:
   static constexpr float kSeconds = 0.45f;
   static constexpr float kRingSize = 260.0f;  // canvas units at full swell
@@ -28,9 +28,10 @@ class LineUpTapEffect : public engine::Component {
   static constexpr const char* kSparkPicture = "sprites/fx/spark.svg";
 
   // A new effect under `canvasRoot` (a root canvas, so it outlives the panel
-  // that asked for it) centred on `canvasPoint`, in that canvas's units.
-  static LineUpTapEffect& Spawn(engine::Transform& canvasRoot, engine::Vec2 canvasPoint,
-                                engine::AssetManager* assets);
+  // that asked for it) centred on `canvasPoint`, in that canvas's units, on an
+  // object named `objectName`.
+  static TapRingEffect& Spawn(engine::Transform& canvasRoot, engine::Vec2 canvasPoint,
+                              engine::AssetManager* assets, const char* objectName);
 
   float Elapsed() const { return m_elapsed; }
 

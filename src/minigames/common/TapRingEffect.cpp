@@ -1,4 +1,4 @@
-#include "minigames/line_up/LineUpTapEffect.h"
+#include "minigames/common/TapRingEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,15 +43,15 @@ float EaseOutCubic(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t)
 
 }  // namespace
 
-LineUpTapEffect& LineUpTapEffect::Spawn(engine::Transform& canvasRoot, engine::Vec2 canvasPoint,
-                                        engine::AssetManager* assets) {
-  engine::GameObject& object = canvasRoot.GetGameObject().GetScene().CreateObject("LineUpFX", &canvasRoot);
+TapRingEffect& TapRingEffect::Spawn(engine::Transform& canvasRoot, engine::Vec2 canvasPoint,
+                                    engine::AssetManager* assets, const char* objectName) {
+  engine::GameObject& object = canvasRoot.GetGameObject().GetScene().CreateObject(objectName, &canvasRoot);
   auto& rect = object.AddComponent<engine::ui::RectTransform>();
   // Anchored on the canvas's lower-left corner: the canvas point is the position.
   rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   rect.SetAnchoredPosition(canvasPoint);
   rect.SetSizeDelta({kRingSize, kRingSize});
-  auto& effect = object.AddComponent<LineUpTapEffect>();
+  auto& effect = object.AddComponent<TapRingEffect>();
   effect.m_ring = &AddPart(rect, "Ring", kRingSize, Load(assets, kRingPicture, kRingSize));
   const std::optional<engine::Sprite> spark = Load(assets, kSparkPicture, kSparkSize);
   for (int i = 0; i < kSparkCount; ++i)
@@ -60,7 +60,7 @@ LineUpTapEffect& LineUpTapEffect::Spawn(engine::Transform& canvasRoot, engine::V
   return effect;
 }
 
-void LineUpTapEffect::Update() {
+void TapRingEffect::Update() {
   m_elapsed += engine::Time::DeltaTime();
   if (m_elapsed >= kSeconds) {
     GetGameObject().Destroy();
@@ -69,7 +69,7 @@ void LineUpTapEffect::Update() {
   Apply(m_elapsed / kSeconds);
 }
 
-void LineUpTapEffect::Apply(float t) {
+void TapRingEffect::Apply(float t) {
   const float grow = EaseOutCubic(t);
   const float fade = 1.0f - t * t;
   if (engine::ui::Image* ring = m_ring.Get()) {
