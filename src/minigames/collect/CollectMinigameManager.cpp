@@ -15,9 +15,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "input/InputManager.h"
-#include "minigames/collect/CollectClueEffect.h"
 #include "minigames/collect/CollectMinigamePanel.h"
 #include "minigames/collect/FakeClue.h"
+#include "minigames/common/WorldSparkRing.h"
 #include "root/ApplicationManager.h"
 #include "root/Haptics.h"
 #include "ui/UISounds.h"
@@ -159,9 +159,8 @@ void CollectMinigameManager::Pick(int index, engine::GameObject& object) {
   } else {
     object.Destroy();
   }
-  CollectClueEffect::Spawn({centre.x, centre.y, 0.0f},
-                           LoadPicture(kRingPicture, CollectClueEffect::kRingUnits),
-                           LoadPicture(kSparkPicture, 0.3f));
+  WorldSparkRing::Spawn({centre.x, centre.y, 0.0f}, LoadPicture(kRingPicture, WorldSparkRing::kRingUnits),
+                        LoadPicture(kSparkPicture, 0.3f), "GoodClueFX");
 }
 
 int CollectMinigameManager::RemainingIndexOf(const engine::GameObject& object) const {

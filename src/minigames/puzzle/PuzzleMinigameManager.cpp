@@ -15,8 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "input/InputManager.h"
+#include "minigames/common/WorldSparkRing.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
-#include "minigames/puzzle/PuzzleSnapEffect.h"
 #include "minigames/puzzle/PuzzleTuning.h"
 #include "root/ApplicationManager.h"
 #include "root/Haptics.h"
@@ -219,8 +219,8 @@ void PuzzleMinigameManager::Snap(engine::GameObject& piece) {
   engine::Tween::LocalRotate(transform, {0.0f, 0.0f, 0.0f}, kSnapSeconds).SetTarget(piece);
   if (engine::SpriteRenderer* renderer = RendererOf(piece)) renderer->sortingOrder = kSnappedOrder;
   const Vec3 place = PlaceOf(piece);
-  PuzzleSnapEffect::Spawn({place.x, place.y, 0.0f}, LoadPicture(kRingPicture, PuzzleSnapEffect::kRingUnits),
-                          LoadPicture(kSparkPicture, 0.3f));
+  WorldSparkRing::Spawn({place.x, place.y, 0.0f}, LoadPicture(kRingPicture, WorldSparkRing::kRingUnits),
+                        LoadPicture(kSparkPicture, 0.3f), "PartSnapFX");
   PlayHaptic(platform::HapticImpact::Medium);
   UI::UISounds::PlayClickSound();
   m_parts.erase(std::remove(m_parts.begin(), m_parts.end(), &piece), m_parts.end());

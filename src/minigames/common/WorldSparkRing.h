@@ -11,15 +11,18 @@ class SpriteRenderer;
 
 namespace Vantor {
 
-// What a piece that snaps in leaves for a moment: a gold ring swelling where
-// it belongs and a burst of sparks, then the object removes itself.
-class PuzzleSnapEffect : public engine::Component {
+// What a found clue or a snapped puzzle piece leaves behind for a moment: a
+// gold ring swelling where it lay and a burst of sparks, then the object
+// removes itself.
+class WorldSparkRing : public engine::Component {
  public:
   static constexpr float kSeconds = 0.6f;
   static constexpr float kRingUnits = 1.6f;  // world units at full swell
 
-  // A new effect at `world`, in the scene's root (it outlives the step).
-  static PuzzleSnapEffect& Spawn(engine::Vec3 world, const engine::Sprite& ring, const engine::Sprite& spark);
+  // A new effect at `world`, in the scene's root (it outlives the step), on an
+  // object named `objectName`.
+  static WorldSparkRing& Spawn(engine::Vec3 world, const engine::Sprite& ring, const engine::Sprite& spark,
+                               const char* objectName);
 
  protected:
   void Update() override;

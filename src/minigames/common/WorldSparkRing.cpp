@@ -1,4 +1,4 @@
-#include "minigames/puzzle/PuzzleSnapEffect.h"
+#include "minigames/common/WorldSparkRing.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,16 +11,16 @@ namespace Vantor {
 
 namespace {
 
-// Above the desk and its pieces.
+// Above the step's scene and its objects.
 constexpr int kEffectOrder = 50;
 
 }  // namespace
 
-PuzzleSnapEffect& PuzzleSnapEffect::Spawn(engine::Vec3 world, const engine::Sprite& ring,
-                                          const engine::Sprite& spark) {
-  engine::GameObject& object = engine::GameObject::Create("PartSnapFX");
+WorldSparkRing& WorldSparkRing::Spawn(engine::Vec3 world, const engine::Sprite& ring,
+                                      const engine::Sprite& spark, const char* objectName) {
+  engine::GameObject& object = engine::GameObject::Create(objectName);
   object.GetTransform().SetPosition(world);
-  auto& effect = object.AddComponent<PuzzleSnapEffect>();
+  auto& effect = object.AddComponent<WorldSparkRing>();
 
   engine::GameObject& ringObject = engine::GameObject::Create("Ring", &object.GetTransform());
   auto& ringRenderer = ringObject.AddComponent<engine::SpriteRenderer>();
@@ -47,7 +47,7 @@ PuzzleSnapEffect& PuzzleSnapEffect::Spawn(engine::Vec3 world, const engine::Spri
   return effect;
 }
 
-void PuzzleSnapEffect::Update() {
+void WorldSparkRing::Update() {
   m_elapsed += engine::Time::DeltaTime();
   if (m_elapsed >= kSeconds) {
     GetGameObject().Destroy();
@@ -56,7 +56,7 @@ void PuzzleSnapEffect::Update() {
   Apply(m_elapsed / kSeconds);
 }
 
-void PuzzleSnapEffect::Apply(float t) {
+void WorldSparkRing::Apply(float t) {
   engine::SpriteRenderer* ring = m_ring.Get();
   if (ring == nullptr) return;
   const float grow = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
