@@ -29,6 +29,7 @@ Vantor::GameLaunchOptions MakeGameOptions(Vantor::Desktop::DesktopRuntime& runti
   game.seed = options.seed;
   game.autoplay = options.autoplay;
   game.autoplayLose = options.autoplayLose;
+  game.autoplayStation = options.autoplayStation;
   // The language the texts were loaded in: --lang, else the device's.
   game.lang = runtime.Texts().Language();
   return game;

@@ -22,6 +22,8 @@ struct GameLaunchOptions {
   // --autoplay N: the built-in player plays N cases; --autoplay-lose: on the defeat path.
   std::optional<int> autoplay;
   bool autoplayLose = false;
+  // --autoplay-station: after the cases, build the station and collect its hour.
+  bool autoplayStation = false;
 
   // The one rule for where the content is when --assets-dir does not say:
   // an assets/ (or share/casefile/assets/) folder next to the binary or up to

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameScenes.h"
+#include "app/autoplay/AutoplayClock.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "audio/EngineAudioMixer.h"
 #include "content/ABTestsContent.h"
@@ -15,8 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
-#include "services/data/ABTesting.h"
 #include "root/GameRandom.h"
+#include "services/data/ABTesting.h"
 #include "ui/ASceneManager.h"
 #include "ui/ConsentPopupFactory.h"
 #include "ui/GameFonts.h"
@@ -49,10 +50,14 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   if (platform.audioMixer == nullptr) mixer.Open(options.headless);
   EngineAudioMixer mixerVolumes(mixer);
 
+  // The station run lets its hour pass on the game's clock, not the machine's.
+  AutoplayClock autoplayClock(platform.clock);
+  const bool stationRun = options.autoplay && options.autoplayStation;
+
   ApplicationServices services;
   services.content = &content;
   services.preferences = &platform.preferences;
-  services.clock = &platform.clock;
+  services.clock = stationRun ? &autoplayClock : &platform.clock;
   services.reachability = options.offline ? nullptr : platform.reachability;
   services.audioMixer = &mixerVolumes;
   services.haptics = platform.haptics;
@@ -66,7 +71,9 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
     AutoplaySession::Options play;
     play.cases = *options.autoplay;
     play.lose = options.autoplayLose;
+    play.station = stationRun;
     autoplay = std::make_unique<AutoplaySession>(play, std::cout, std::cerr);
+    if (stationRun) autoplay->UseClock(&autoplayClock);
   }
 
   engine::SceneManager& scenes = application.Scenes();

@@ -143,6 +143,7 @@ const std::map<std::string_view, SwitchHandler>& SwitchFlags() {
       {"--offline", [](LaunchOptions& o) { o.offline = true; }},
       {"--no-ads", [](LaunchOptions& o) { o.noAds = true; }},
       {"--autoplay-lose", [](LaunchOptions& o) { o.autoplayLose = true; }},
+      {"--autoplay-station", [](LaunchOptions& o) { o.autoplayStation = true; }},
       {"--help", [](LaunchOptions& o) { o.help = true; }},
       {"-h", [](LaunchOptions& o) { o.help = true; }},
   };
@@ -187,6 +188,10 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
     // Asked for alone it would do nothing, and a test relying on it would pass by playing nothing.
     throw std::invalid_argument("--autoplay-lose needs --autoplay N");
   }
+  if (options.autoplayStation && !options.autoplay) {
+    // The station is built with the coins of the cases played first.
+    throw std::invalid_argument("--autoplay-station needs --autoplay N");
+  }
   return options;
 }
 
@@ -204,6 +209,8 @@ std::string LaunchOptions::Usage() {
   --headless              no window on screen, no sound device
   --autoplay N            the built-in player plays N cases, then quits
   --autoplay-lose         with --autoplay: lose a minigame, take the second chance, lose the case
+  --autoplay-station      with --autoplay: after the cases, build the station with the coins won,
+                          wait its hour on the game's clock and collect the gems
   --seed N                seeds every random draw
   --fixed-dt S            advance the clocks by S seconds per frame
   --max-frames N          quit after N frames

@@ -22,8 +22,9 @@ struct LaunchOptions {
   // Not a flag: the game's name for the window, which main gives.
   std::string windowTitle;
   bool headless = false;
-  std::optional<int> autoplay;  // cases the built-in player plays
-  bool autoplayLose = false;    // the built-in player plays the defeat path
+  std::optional<int> autoplay;   // cases the built-in player plays
+  bool autoplayLose = false;     // the built-in player plays the defeat path
+  bool autoplayStation = false;  // then builds the police station and collects its hour
   std::optional<std::uint64_t> seed;
   std::optional<double> fixedDt;  // seconds per frame
   std::optional<std::uint64_t> maxFrames;

@@ -21,6 +21,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
                             "--autoplay",
                             "3",
                             "--autoplay-lose",
+                            "--autoplay-station",
                             "--seed",
                             "18446744073709551615",
                             "--fixed-dt",
@@ -50,6 +51,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.autoplay, 3);
   EXPECT_TRUE(o.autoplayLose);
+  EXPECT_TRUE(o.autoplayStation);
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_DOUBLE_EQ(*o.fixedDt, 0.0166);
   EXPECT_EQ(o.maxFrames, 30u);
@@ -90,6 +92,7 @@ TEST(LaunchOptionsTest, RefusesUnknownFlagsAndBadValues) {
       {"--autoplay", "0"},
       {"--autoplay-lose"},
       {"--autoplay-lose=1", "--autoplay", "1"},
+      {"--autoplay-station"},
       {"--seed", "-1"},
       {"--fixed-dt", "0"},
       {"--fixed-dt", "nan"},

@@ -86,7 +86,8 @@ AutoPlayer::AutoPlayer(AutoplaySession& session) : m_session(session) {}
 void AutoPlayer::Start() {
   m_levelFinished = Level::onLevelFinished.Subscribe([this](bool win) { m_caseResult = win; });
   engine::Log::Info("AutoPlayer - playing " + std::to_string(m_session.GetOptions().cases) + " cases" +
-                    (m_session.GetOptions().lose ? " on the defeat path" : ""));
+                    (m_session.GetOptions().lose ? " on the defeat path" : "") +
+                    (m_session.GetOptions().station ? ", then the station" : ""));
 }
 
 void AutoPlayer::OnDestroy() {
@@ -143,6 +144,10 @@ void AutoPlayer::Update() {
   if (HandleTestAd() || HandleConsent()) return;
   UI::AUIManager* ui = SceneUI();
   if (ui == nullptr || FXManager::IsFading()) return;
+  if (m_stationRun) {
+    PlayStation(*ui);
+    return;
+  }
   if (UI::AUIPopup* popup = ui->ActivePopup()) {
     HandlePopup(*ui, *popup);
     return;
@@ -226,7 +231,7 @@ void AutoPlayer::HandleWinPopup(UI::AUIPopup& popup) {
 void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_touch.Busy()) return;
   if (m_case && m_caseResult) FinishCase();
-  if (m_quitting || m_session.IsOver()) return;
+  if (m_quitting || m_session.IsOver() || m_stationRun) return;
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
   TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept"});
@@ -264,9 +269,35 @@ void AutoPlayer::FinishCase() {
   m_stepManager = nullptr;
   const bool more = m_session.RecordCase(report);
   if (more) return;
+  if (m_session.GetOptions().station && !m_session.IsOver()) {
+    m_stationRun.emplace(m_session, m_touch);
+    return;
+  }
   if (!m_session.IsOver()) m_session.Finish(engine::Time::FrameCount());
   m_quitting = true;
   ApplicationManager::Quit();
+}
+
+void AutoPlayer::PlayStation(UI::AUIManager& ui) {
+  if (m_touch.Busy()) return;
+  // Popups other than the station's own (a gift, a notice) are closed as on any screen.
+  if (UI::AUIPopup* popup = ui.ActivePopup(); popup != nullptr && ViewName(popup) != "GemPopUp") {
+    HandlePopup(ui, *popup);
+    return;
+  }
+  switch (m_stationRun->Update(ui)) {
+    case AutoplayStationRun::Status::Running:
+      return;
+    case AutoplayStationRun::Status::Failed:
+      Fail(m_stationRun->Failure());
+      return;
+    case AutoplayStationRun::Status::Done:
+      m_session.RecordStation(m_stationRun->Report());
+      m_session.Finish(engine::Time::FrameCount());
+      m_quitting = true;
+      ApplicationManager::Quit();
+      return;
+  }
 }
 
 void AutoPlayer::PlayStep(UI::AUIManager& ui, Level& level) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/AutoplayStationRun.h"
 #include "app/autoplay/AutoplayTouch.h"
 #include "engine/core/Component.h"
 #include "minigames/common/IAutoplayStrategy.h"
@@ -28,7 +29,8 @@ class AUIPopup;
 // The built-in player (--autoplay N): from the main screen it accepts an offer,
 // plays every step of the case through the step kind's strategy, answers the
 // continue popup, collects the reward or closes the defeat, and goes on until
-// N cases are played; then the game quits. It touches the screen only through
+// N cases are played; then, when asked, it visits the police station
+// (AutoplayStationRun), and the game quits. It touches the screen only through
 // its finger (AutoplayTouch); it reads the game only to decide where to touch.
 class AutoPlayer : public engine::Component {
  public:
@@ -56,6 +58,8 @@ class AutoPlayer : public engine::Component {
   void PlayStep(UI::AUIManager& ui, Level& level);
   void NoteCaseStarted(Level& level);
   void FinishCase();
+  // The station's visit after the cases (--autoplay-station).
+  void PlayStation(UI::AUIManager& ui);
 
   bool TapFirst(const engine::GameObject& root, std::initializer_list<std::string_view> names);
   void Tap(const engine::ui::Button& button);
@@ -74,6 +78,8 @@ class AutoPlayer : public engine::Component {
   // The step being played and its strategy.
   const AMinigameManager* m_stepManager = nullptr;
   std::unique_ptr<IAutoplayStrategy> m_strategy;
+
+  std::optional<AutoplayStationRun> m_stationRun;
 
   std::string m_situation;
   std::uint64_t m_framesInSituation = 0;

@@ -36,6 +36,19 @@ std::string AutoplaySession::FormatCase(int number, int total, const CaseReport&
   return line.str();
 }
 
+std::string AutoplaySession::FormatStation(const StationReport& report) {
+  std::ostringstream line;
+  line << "autoplay station level=" << report.level << " upgrades=" << report.upgrades
+       << " waited=" << report.waitedSeconds << " collected=" << report.collected << " coins=" << report.coins
+       << " gems=" << report.gems;
+  return line.str();
+}
+
+void AutoplaySession::RecordStation(const StationReport& report) {
+  if (m_over) return;
+  m_out << FormatStation(report) << std::endl;
+}
+
 bool AutoplaySession::RecordCase(const CaseReport& report) {
   if (m_over) return false;
   m_reports.push_back(report);

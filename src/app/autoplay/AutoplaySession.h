@@ -20,6 +20,10 @@ namespace Vantor {
 //   autoplay done cases=5/5 intended=5 frames=8123
 // or, when it stops short:
 //   autoplay failed case=3/5: <reason>
+// With the station run, between the last case and the done line:
+//   autoplay station level=4 upgrades=4 waited=3600 collected=4 coins=310 gems=27
+class AutoplayClock;
+
 class AutoplaySession {
  public:
   struct Options {
@@ -29,6 +33,18 @@ class AutoplaySession {
     // Frames without progress (a step, a popup, a screen) before the run
     // counts as stuck.
     std::uint64_t stallFrames = 5400;
+    // After the cases: build the police station with the coins won, wait
+    // its hour on the game's clock and collect the gems.
+    bool station = false;
+  };
+
+  struct StationReport {
+    int level = 0;
+    int upgrades = 0;
+    std::int64_t waitedSeconds = 0;
+    std::uint64_t collected = 0;
+    std::uint64_t coins = 0;
+    std::uint64_t gems = 0;
   };
 
   struct CaseReport {
@@ -50,6 +66,11 @@ class AutoplaySession {
   // Writes the case's line; true when the run goes on to another case.
   bool RecordCase(const CaseReport& report);
   void Fail(const std::string& reason);
+  // The station run's line, once its gems are collected.
+  void RecordStation(const StationReport& report);
+  // The clock the station run lets time pass on; null outside that run.
+  void UseClock(AutoplayClock* clock) { m_clock = clock; }
+  AutoplayClock* Clock() const { return m_clock; }
   // The last line, once every case is recorded.
   void Finish(std::uint64_t frames);
 
@@ -63,6 +84,7 @@ class AutoplaySession {
   int ExitCode();
 
   static std::string FormatCase(int number, int total, const CaseReport& report);
+  static std::string FormatStation(const StationReport& report);
 
  private:
   Options m_options;
@@ -72,6 +94,7 @@ class AutoplaySession {
   int m_intended = 0;
   bool m_over = false;
   std::optional<std::string> m_failure;
+  AutoplayClock* m_clock = nullptr;
 };
 
 }  // namespace Vantor

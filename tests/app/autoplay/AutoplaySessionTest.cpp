@@ -28,6 +28,24 @@ TEST(AutoplaySessionTest, CaseLineHasEveryFieldInItsStableOrder) {
   EXPECT_NE(AutoplaySession::FormatCase(1, 1, none).find("minigames=- result=lost"), std::string::npos);
 }
 
+TEST(AutoplaySessionTest, StationLineComesBeforeTheDoneLineWithEveryField) {
+  AutoplaySession::Options options;
+  options.station = true;
+  std::ostringstream out;
+  std::ostringstream errors;
+  AutoplaySession session(options, out, errors);
+  session.RecordCase(Case(true));
+  session.RecordStation({13, 13, 3600, 13, 3300, 41});
+  session.Finish(3873);
+  EXPECT_NE(
+      out.str().find("result=won coins=1250 gems=15\n"
+                     "autoplay station level=13 upgrades=13 waited=3600 collected=13 coins=3300 gems=41\n"
+                     "autoplay done cases=1/1 intended=1 frames=3873\n"),
+      std::string::npos)
+      << out.str();
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
 struct ExitCase {
   const char* what;
   bool lose;

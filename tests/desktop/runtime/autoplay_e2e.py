@@ -12,6 +12,9 @@ MODE
            for as many frames, ends in the same save (times aside).
   lose     --autoplay-lose exits 0 with the case lost after a second chance,
            and the save counts no finished case.
+  station  --autoplay-station exits 0 after building the police station with
+           the coins of CASES cases, waiting its hour and collecting it; the
+           save holds the level and the gems of the station line.
 """
 import json
 import pathlib
@@ -135,13 +138,47 @@ def mode_lose(casefile, work, cases):
         fail("no second chance by video was asked for")
 
 
+def mode_station(casefile, work, cases):
+    data = fresh(work / "data")
+    code, out, err = run(casefile, ["--autoplay", str(cases), "--autoplay-station", "--data-dir", str(data)])
+    expect_exit(code, out, err)
+    if len(case_lines(out)) != cases:
+        fail(f"expected {cases} case lines before the station:\n{out}")
+    line = re.search(r"^autoplay station level=(\d+) upgrades=(\d+) waited=(\d+) collected=(\d+) "
+                     r"coins=(\d+) gems=(\d+)$", out, re.M)
+    if not line:
+        fail("no station line:\n" + out)
+    level, upgrades, waited, collected, coins, gems = (int(v) for v in line.groups())
+    # A new player's station, built from nothing with the cases' coins.
+    if level < 2 or upgrades != level:
+        fail(f"the station reached level {level} in {upgrades} purchases")
+    # The hour of the first part, on the game's clock, less the minutes of building.
+    if not 3000 <= waited <= 4200:
+        fail(f"the hour took {waited} s of the game's clock")
+    if collected != level:
+        fail(f"the hour paid {collected} gems at level {level}")
+    save = read_save(data)
+    if save.get("policeStationLevel") != level:
+        fail(f"the save holds station level {save.get('policeStationLevel')}, the line {level}")
+    if save.get("hardCurrencies") != gems or save.get("coins") != coins:
+        fail(f"the save holds {save.get('hardCurrencies')} gems and {save.get('coins')} coins, "
+             f"the line {gems} and {coins}")
+    # The last case's gems, plus one a part, plus the hour.
+    before = int(re.search(r" gems=(\d+)", case_lines(out)[-1]).group(1))
+    if gems != before + upgrades + collected:
+        fail(f"{before} gems after the cases, {gems} after the station: not {upgrades} + {collected} more")
+    events = "\n".join(p.read_text() for p in (data / "analytics").glob("*") if p.is_file())
+    if events.count("PoliceStationUpgraded") < upgrades:
+        fail("not every purchase was reported to analytics")
+
+
 def main(argv):
     if len(argv) < 4:
         fail(__doc__)
     casefile, work, mode = argv[1], pathlib.Path(argv[2]), argv[3]
     cases = int(argv[4]) if len(argv) > 4 else 2
     work.mkdir(parents=True, exist_ok=True)
-    modes = {"win": mode_win, "seed": mode_seed, "replay": mode_replay, "lose": mode_lose}
+    modes = {"win": mode_win, "seed": mode_seed, "replay": mode_replay, "lose": mode_lose, "station": mode_station}
     if mode not in modes:
         fail("unknown mode " + mode)
     modes[mode](casefile, work, cases)
