@@ -1,5 +1,6 @@
 #include "station/PoliceStationManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cases/Camera2DResizer.h"
@@ -208,17 +209,14 @@ void PoliceStationManager::UpdateDrag() {
 }
 
 void PoliceStationManager::Drag(float d) {
-  const float wanted = CameraX() - d;
+  const float before = CameraX();
   const float origin = GetTransform().Position().x;
-  if (wanted < origin + m_cameraLimits[0]) {
-    SetCameraX(origin + m_cameraLimits[0]);
-    return;
-  }
-  if (wanted > origin + m_cameraLimits[1]) {
-    SetCameraX(origin + m_cameraLimits[1]);
-    return;
-  }
-  MoveLayers(d);
+  const float wanted = std::clamp(before - d, origin + m_cameraLimits[0], origin + m_cameraLimits[1]);
+  // The layers follow the camera's own movement: a drag stopped at the end
+  // of the street moves them only as far as the camera went, so the sky and
+  // the city keep their place behind the rooms however often the finger
+  // pushes against the end.
+  MoveLayers(before - wanted);
   SetCameraX(wanted);
 }
 

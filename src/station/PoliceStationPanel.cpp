@@ -373,15 +373,24 @@ void PoliceStationPanel::UpdateTimerDisplay() {
   ShowGemPopUp(level);
 }
 
+bool PoliceStationPanel::IsComplete(std::int32_t level) const {
+  const PoliceStationManager* station = PoliceStationManager::Instance();
+  return station != nullptr && level >= station->MaxLevel();
+}
+
 void PoliceStationPanel::WriteTierTexts(std::int32_t level) {
-  if (m_previousLevelText) m_previousLevelText->SetText("Lv" + std::to_string(Tier(level)));
-  if (m_nextLevelText) m_nextLevelText->SetText("Lv" + std::to_string(Tier(level) + 1));
+  // A complete station has no next tier: its last one stays full, next to "max".
+  const bool complete = IsComplete(level);
+  const int tier = complete ? Tier(level - 1) : Tier(level);
+  if (m_previousLevelText) m_previousLevelText->SetText("Lv" + std::to_string(tier));
+  if (m_nextLevelText)
+    m_nextLevelText->SetText(complete ? ViewBuilder::Term("max", "max") : "Lv" + std::to_string(tier + 1));
   UpdateProfitAmountText();
 }
 
 void PoliceStationPanel::UpdateProgressionBar(bool animate) {
   const std::int32_t level = Level();
-  m_fillTarget = TierFill(level);
+  m_fillTarget = IsComplete(level) ? 1.0f : TierFill(level);
   if (!animate) {
     if (m_upgradeProgressionFillBar) m_upgradeProgressionFillBar->SetFillAmount(m_fillTarget);
     WriteTierTexts(level);
@@ -411,6 +420,10 @@ engine::Routine PoliceStationPanel::GaugeRoutine(float target, std::int32_t leve
     if (m_timerParticleSystem) m_timerParticleSystem->Play();
     ++m_tierEffects;
     co_await FillTo(target);
+  } else if (target >= 1.0f) {
+    // The last part fills the last tier for good.
+    if (m_timerParticleSystem) m_timerParticleSystem->Play();
+    ++m_tierEffects;
   }
   m_gaugeAnimating = false;
 }

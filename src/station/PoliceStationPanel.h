@@ -106,6 +106,8 @@ class PoliceStationPanel : public Vantor::UI::AUIPanel {
   void BuildCard(engine::Transform& root);
   void BuildVideoButtons(engine::Transform& root);
   void WriteTierTexts(std::int32_t level);
+  // Every part of the station is built.
+  bool IsComplete(std::int32_t level) const;
   void OnFreeMoneyVideo(RewardedVideoEvent event);
   void OnCollectAllVideo(RewardedVideoEvent event);
   engine::Routine GaugeRoutine(float target, std::int32_t level);

@@ -122,6 +122,21 @@ TEST_F(PoliceStationScreenTest, MaximumLevelReadsMaxAndCannotBeBought) {
   EXPECT_FALSE(station->IsUpgradeMarkerShown());
 }
 
+TEST_F(PoliceStationScreenTest, LastPartFillsTheLastTierForGood) {
+  OpenStation(23, 10'000'000);
+  EXPECT_EQ(station->PreviousLevelText(), "Lv6");
+  EXPECT_EQ(station->NextLevelText(), "Lv7");
+  station->OnUpgradeButton();
+  Seconds(3.0);
+  EXPECT_FALSE(station->IsGaugeAnimating());
+  // No seventh tier to aim at: the sixth stays full.
+  EXPECT_EQ(station->PreviousLevelText(), "Lv6");
+  EXPECT_EQ(station->NextLevelText(), "max");
+  EXPECT_FLOAT_EQ(station->GaugeFill(), 1.0f);
+  EXPECT_EQ(station->TierEffectsPlayed(), 1);
+  EXPECT_EQ(station->UpgradeLabel(), "max");
+}
+
 TEST_F(PoliceStationScreenTest, HourEndingOnScreenPaysTheLevelOnceAndRestartsFromTheClose) {
   OpenStation(5, 0, 0);
   Vantor::GameDatas& datas = ApplicationManager::datas();
@@ -174,6 +189,22 @@ TEST_F(PoliceStationScreenTest, BackingOutHidesTheStationAndGivesTheCameraBack) 
   EXPECT_FALSE(Manager().GetGameObject().ActiveSelf());
   EXPECT_EQ(ui->CurrentPanel(), panel);
   EXPECT_FLOAT_EQ(Manager().CameraX(), cameraBefore.x);
+}
+
+TEST_F(PoliceStationScreenTest, LayersKeepTheirPlaceBehindTheRoomsWhenTheDragHitsTheEnd) {
+  OpenStation(12, 0);
+  Seconds(1.0);
+  // The layers sit at rest while the camera stands at the street's origin.
+  const float start = Manager().GetTransform().Position().x;
+  // Past the end of the street, back a little, past the start, back again.
+  for (const float d : {-100.0f, 3.0f, 100.0f, -2.5f}) {
+    Manager().Drag(d);
+    const float moved = Manager().CameraX() - start;
+    for (const auto& layer : Manager().Layers()) {
+      EXPECT_NEAR(layer.layer->GetTransform().LocalPosition().x, -layer.parallaxSpeed * moved, 1e-4f)
+          << "after a drag of " << d;
+    }
+  }
 }
 
 TEST_F(PoliceStationScreenTest, StationRedPointFollowsTheNextPrice) {
