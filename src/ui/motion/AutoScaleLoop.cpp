@@ -10,11 +10,23 @@ namespace Vantor::UI {
 void AutoScaleLoop::OnEnable() {
   m_settleLeft = 0.0f;
   GetTransform().SetLocalScale(m_scales[0]);
-  if (m_loopWhenActive || m_active) StartLoop();
+  if (m_active) return;
+  if (!m_loopWhenActive) return;
+  StartLoop();
+  m_loopFromActivation = true;
+}
+
+void AutoScaleLoop::SetLoopWhenActive(bool loop) {
+  m_loopWhenActive = loop;
+  if (loop || !m_loopFromActivation) return;
+  m_loopFromActivation = false;
+  m_active = false;
+  GetTransform().SetLocalScale(m_scales[0]);
 }
 
 void AutoScaleLoop::StartLoop() {
   m_active = true;
+  m_loopFromActivation = false;
   m_settleLeft = 0.0f;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "harness/HeadlessHarness.h"
+#include "ui/motion/AutoScaleLoop.h"
 #include "ui/motion/CanvasGroupFade.h"
 #include "ui/motion/MotionCurve.h"
 #include "ui/motion/PositionsLerp.h"
@@ -34,6 +35,27 @@ class MotionTest : public ::testing::Test {
   harness::HeadlessHarness harness;
   engine::TweenManager tweens{&harness.App()};
 };
+
+TEST_F(MotionTest, PulseTurnedOffAtCreationWaitsForItsStart) {
+  auto& rect = Element();
+  auto& pulse = rect.GetGameObject().AddComponent<AutoScaleLoop>();
+  pulse.SetLoopWhenActive(false);
+  pulse.SetScales({1, 1, 1}, {1.1f, 1.1f, 1.1f});
+  harness.RunSeconds(1.0);
+  EXPECT_FALSE(pulse.IsActive());
+  EXPECT_FLOAT_EQ(rect.LocalScale().x, 1.0f);
+  // Started by hand, it pulses; hidden and shown again, it goes on.
+  pulse.StartLoop();
+  harness.RunSeconds(0.3);
+  EXPECT_GT(rect.LocalScale().x, 1.0f);
+  rect.GetGameObject().SetActive(false);
+  rect.GetGameObject().SetActive(true);
+  pulse.SetLoopWhenActive(false);
+  EXPECT_TRUE(pulse.IsActive());
+  // A pulse that loops whenever it is shown starts on its own.
+  auto& badge = Element("badge").GetGameObject().AddComponent<AutoScaleLoop>();
+  EXPECT_TRUE(badge.IsActive());
+}
 
 TEST_F(MotionTest, SizeLerpChasesRedirectsAndSnaps) {
   auto& rect = Element();
