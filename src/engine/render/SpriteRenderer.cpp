@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -114,20 +115,31 @@ void SpriteRenderer::RenderRadialFill(Renderer2D& renderer, const Camera& camera
   };
   // A fan from the centre through where the sweep starts, every corner it has passed and
   // where it ends: the sides between corners are straight, so nothing is cut off.
-  std::vector<float> offsets{0.0f};
+  // At most the start, four corners and the end: fixed room, nothing asked
+  // of the heap for a ring drawn every frame.
+  std::array<float, 6> offsets{};
+  std::size_t count = 0;
+  offsets[count++] = 0.0f;
   for (const float corner : {kPi / 4, 3 * kPi / 4, -3 * kPi / 4, -kPi / 4}) {
     const float offset = std::fmod((corner - start) * direction + 4 * kPi, 2 * kPi);
-    if (offset > 0.0f && offset < sweep) offsets.push_back(offset);
+    if (offset > 0.0f && offset < sweep) offsets[count++] = offset;
   }
-  offsets.push_back(sweep);
-  std::sort(offsets.begin(), offsets.end());
-  std::vector<Vertex2D> vertices{vertexAt({0.5f, 0.5f})};
-  for (const float offset : offsets) vertices.push_back(vertexAt(SquareEdge(start + direction * offset)));
-  std::vector<int> indices;
-  for (int i = 1; i < static_cast<int>(vertices.size()) - 1; ++i) {
-    indices.insert(indices.end(), {0, i, i + 1});
+  offsets[count++] = sweep;
+  std::sort(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(count));
+  std::array<Vertex2D, 7> vertices{};
+  vertices[0] = vertexAt({0.5f, 0.5f});
+  for (std::size_t i = 0; i < count; ++i)
+    vertices[i + 1] = vertexAt(SquareEdge(start + direction * offsets[i]));
+  const std::size_t vertexCount = count + 1;
+  std::array<int, 15> indices{};
+  std::size_t indexCount = 0;
+  for (int i = 1; i + 1 < static_cast<int>(vertexCount); ++i) {
+    indices[indexCount++] = 0;
+    indices[indexCount++] = i;
+    indices[indexCount++] = i + 1;
   }
-  renderer.DrawGeometry(sprite.texture.get(), vertices, indices);
+  renderer.DrawGeometry(sprite.texture.get(), std::span<const Vertex2D>(vertices.data(), vertexCount),
+                        std::span<const int>(indices.data(), indexCount));
 }
 
 }  // namespace engine
