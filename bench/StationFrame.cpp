@@ -5,7 +5,9 @@
 // game's clock moves with the frames, so the countdown and the rings change
 // as a player sees them. "station_frame_ms" is the time of one frame (update
 // and drawing), "station_frame_allocs" the memory requests of one steady
-// frame (the aim is 0). bench/run prints both.
+// frame (the aim is 0). bench/run prints both. What is left comes from the
+// countdown: once a second its new text is laid out and its letters drawn
+// into a new picture; the frames in between ask for nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
