@@ -10,12 +10,24 @@ namespace Vantor::UI {
 void AutoScaleLoop::OnEnable() {
   m_settleLeft = 0.0f;
   GetTransform().SetLocalScale(m_scales[0]);
-  if (m_loopWhenActive || m_active) StartLoop();
+  const bool asked = m_active;
+  if (m_loopWhenActive || asked) StartLoop();
+  m_loopedByEnable = m_loopWhenActive && !asked;
+}
+
+void AutoScaleLoop::SetLoopWhenActive(bool loop) {
+  m_loopWhenActive = loop;
+  if (loop || !m_loopedByEnable) return;
+  m_loopedByEnable = false;
+  m_active = false;
+  m_settleLeft = 0.0f;
+  GetTransform().SetLocalScale(m_scales[0]);
 }
 
 void AutoScaleLoop::StartLoop() {
   m_active = true;
   m_settleLeft = 0.0f;
+  m_loopedByEnable = false;
 }
 
 void AutoScaleLoop::StopLoop() {

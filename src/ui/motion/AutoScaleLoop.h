@@ -15,7 +15,9 @@ class AutoScaleLoop : public engine::Component {
   static constexpr float kSettleSeconds = 1.0f;
   static constexpr float kSettleRate = 8.0f;
 
-  void SetLoopWhenActive(bool loop) { m_loopWhenActive = loop; }
+  // Turned off right after the component is added, it also stops the loop its
+  // enabling has just started (a pulse that waits for a call stays at rest).
+  void SetLoopWhenActive(bool loop);
   void SetScales(engine::Vec3 rest, engine::Vec3 peak) { m_scales = {rest, peak}; }
   void SetCurve(MotionCurve curve) { m_curve = std::move(curve); }
   void SetSpeed(float speed) { m_speed = speed; }
@@ -35,6 +37,8 @@ class AutoScaleLoop : public engine::Component {
   MotionCurve m_curve = MotionCurve::EaseInOut(MotionCurve::Wrap::PingPong);
   float m_speed = 1.5f;
   bool m_active = false;
+  // The running loop came from the enabling alone, not from StartLoop.
+  bool m_loopedByEnable = false;
   float m_settleLeft = 0.0f;
 };
 
