@@ -43,4 +43,20 @@ engine::Vec2 InputManager::cursorPosition() {
   return surface != nullptr ? surface->position : engine::Vec2{0.0f};
 }
 
+engine::Vec2 InputManager::frameTravel() {
+  const SlideArea* surface = CurrentSurface();
+  if (surface == nullptr) return engine::Vec2{0.0f};
+  return surface->frameTravel() * Instance()->m_sensitivity;
+}
+
+bool InputManager::touchBegan() {
+  const SlideArea* surface = CurrentSurface();
+  return surface != nullptr && surface->pressedThisFrame();
+}
+
+engine::Vec2 InputManager::pressPosition() {
+  const SlideArea* surface = CurrentSurface();
+  return surface != nullptr ? surface->pressPosition() : engine::Vec2{0.0f};
+}
+
 }  // namespace Vantor

@@ -24,6 +24,12 @@ class InputManager : public engine::Component, public Utils::Singleton<InputMana
   static bool isMoving();
   // The finger's position on the active surface, relative to the screen centre.
   static engine::Vec2 cursorPosition();
+  // The active surface's whole stroke since the frame before (see SlideArea), the travel times
+  // the sensitivity: what a swipe reads so that a flick between two frames still counts.
+  static engine::Vec2 frameTravel();
+  // A finger went down since the frame before, maybe already up again, and where.
+  static bool touchBegan();
+  static engine::Vec2 pressPosition();
 
   // Either may be null; surfaces destroyed meanwhile read as missing.
   void SetSlideAreas(SlideArea* primary, SlideArea* fallback);

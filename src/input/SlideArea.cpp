@@ -45,17 +45,41 @@ void SlideArea::OnPointerDown(const engine::ui::PointerEventData& event) {
   ++m_touchCount;
   pointerDelta = engine::Vec2{0.0f};
   position = ScreenPointToWorld(event.position);
+  m_strokePointer = event.pointerId;
+  m_lastScreenPoint = event.position;
+  m_pressPosition = position;
+  m_pendingPress = true;
 }
 
 void SlideArea::OnDrag(const engine::ui::PointerEventData& event) {
   // Several drags in one frame: the last one stands for the frame.
   pointerDelta = ScreenMovementToWorld(event.delta);
   position = ScreenPointToWorld(event.position);
+  Travel(event);
 }
 
-void SlideArea::OnPointerUp(const engine::ui::PointerEventData& /*event*/) {
+void SlideArea::OnPointerUp(const engine::ui::PointerEventData& event) {
   if (m_touchCount > 0) --m_touchCount;
   pointerDelta = engine::Vec2{0.0f};
+  // A press the app lost to the background moved nowhere the player meant.
+  if (!event.cancelled) Travel(event);
+}
+
+// Measured from the last point this surface saw, not from the event's own movement: the
+// pointer routing sends no drag until the finger has left a small dead zone, and that first
+// stretch belongs to the stroke as much as the rest.
+void SlideArea::Travel(const engine::ui::PointerEventData& event) {
+  if (event.pointerId != m_strokePointer) return;
+  m_pendingTravel += ScreenMovementToWorld(event.position - m_lastScreenPoint);
+  m_lastScreenPoint = event.position;
+}
+
+void SlideArea::PublishStroke() {
+  m_frameTravel = m_pendingTravel;
+  if (horizontalOnly) m_frameTravel.y = 0.0f;
+  m_pressedThisFrame = m_pendingPress;
+  m_pendingTravel = engine::Vec2{0.0f};
+  m_pendingPress = false;
 }
 
 void SlideArea::OnEnable() {
@@ -83,9 +107,13 @@ void SlideArea::ForgetTouches() {
   m_touchCount = 0;
   pointerDelta = engine::Vec2{0.0f};
   delta = engine::Vec2{0.0f};
+  m_pendingTravel = engine::Vec2{0.0f};
+  m_pendingPress = false;
+  PublishStroke();
 }
 
 void SlideArea::Update() {
+  PublishStroke();
   const engine::Input* input = engine::Input::Instance();
   const float horizontal = input != nullptr ? input->HorizontalAxis() : 0.0f;
   const float vertical = input != nullptr ? input->VerticalAxis() : 0.0f;

@@ -41,6 +41,17 @@ class SlideArea : public engine::Component,
   bool isMoving() const { return m_touchCount > 0; }
   int touchCount() const { return m_touchCount; }
 
+  // The finger's whole stroke since the frame before, for gestures that must not lose a fast
+  // flick: `delta` keeps only the last drag of a frame and nothing of a finger that already
+  // lifted, while a flick may press, move and lift between two frames. Each holds for one
+  // frame, like `delta`.
+  // Every drag's movement and the release's, summed (sideways only when horizontalOnly).
+  engine::Vec2 frameTravel() const { return m_frameTravel; }
+  // A finger went down since the frame before (it may be up again); where the last one did,
+  // in `position`'s units.
+  bool pressedThisFrame() const { return m_pressedThisFrame; }
+  engine::Vec2 pressPosition() const { return m_pressPosition; }
+
   void OnPointerDown(const engine::ui::PointerEventData& event) override;
   void OnDrag(const engine::ui::PointerEventData& event) override;
   void OnPointerUp(const engine::ui::PointerEventData& event) override;
@@ -63,8 +74,19 @@ class SlideArea : public engine::Component,
  private:
   void ForgetTouches();
   void CatchPointer(bool catches);
+  void Travel(const engine::ui::PointerEventData& event);
+  void PublishStroke();
 
   int m_touchCount = 0;
+  // The stroke as the events bring it, published to the frame by Update. Only the finger that
+  // went down last draws it; the others still count as touches.
+  int m_strokePointer = 0;
+  engine::Vec2 m_lastScreenPoint{0.0f};
+  engine::Vec2 m_pendingTravel{0.0f};
+  bool m_pendingPress = false;
+  engine::Vec2 m_frameTravel{0.0f};
+  engine::Vec2 m_pressPosition{0.0f};
+  bool m_pressedThisFrame = false;
 };
 
 }  // namespace Vantor

@@ -118,6 +118,45 @@ TEST_F(TouchInputTest, TwoDragsInOneFrameMoveByTheSecondOnly) {
   EXPECT_FLOAT_EQ(primary->position.x, 80 * kUnitsPerPixel);
 }
 
+// A flick that presses, moves and lifts between two frames: the per-frame delta keeps nothing
+// of it, the stroke keeps all of it, the dead zone before the first drag included, for one
+// frame only.
+TEST_F(TouchInputTest, AFlickBetweenTwoFramesLeavesItsWholeStrokeForOneFrame) {
+  m_harness.PointerDown(kCentre + Vec2{0, 192});
+  m_harness.PointerMove(kCentre + Vec2{6, 192});  // inside the routing's dead zone: no drag yet
+  m_harness.PointerMove(kCentre + Vec2{150, 192});
+  m_harness.PointerUp(kCentre + Vec2{192, 192});
+  m_harness.RunFrames(1);
+  EXPECT_FALSE(InputManager::isMoving());
+  EXPECT_EQ(primary->delta, Vec2(0.0f));
+  EXPECT_TRUE(InputManager::touchBegan());
+  EXPECT_FLOAT_EQ(InputManager::pressPosition().y, -1.0f);
+  EXPECT_FLOAT_EQ(InputManager::frameTravel().x, 1.0f);
+  EXPECT_FLOAT_EQ(InputManager::frameTravel().y, 0.0f);
+  manager->SetSensitivity(2.0f);
+  EXPECT_FLOAT_EQ(InputManager::frameTravel().x, 2.0f);
+
+  m_harness.RunFrames(1);
+  EXPECT_FALSE(InputManager::touchBegan());
+  EXPECT_EQ(InputManager::frameTravel(), Vec2(0.0f));
+}
+
+TEST_F(TouchInputTest, AStrokeOverSeveralFramesTravelsFrameByFrameAndSideways) {
+  primary->horizontalOnly = true;
+  m_harness.PointerDown(kCentre);
+  m_harness.RunFrames(1);
+  EXPECT_TRUE(primary->pressedThisFrame());
+  for (Vec2 to : {kCentre + Vec2{50, -40}, kCentre + Vec2{80, -40}}) m_harness.PointerMove(to);
+  m_harness.RunFrames(1);
+  EXPECT_FALSE(primary->pressedThisFrame());
+  EXPECT_FLOAT_EQ(primary->frameTravel().x, 80 * kUnitsPerPixel);
+  EXPECT_FLOAT_EQ(primary->frameTravel().y, 0.0f);
+  // The release's own movement belongs to the frame it lands in.
+  m_harness.PointerUp(kCentre + Vec2{100, -40});
+  m_harness.RunFrames(1);
+  EXPECT_FLOAT_EQ(primary->frameTravel().x, 20 * kUnitsPerPixel);
+}
+
 TEST_F(TouchInputTest, HorizontalOnlyDropsTheVerticalMovementButNotThePosition) {
   struct Case {
     bool horizontalOnly;

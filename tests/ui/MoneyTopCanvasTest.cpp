@@ -50,6 +50,9 @@ TEST_F(MoneyTopCanvasTest, CountsEachChangeOverItsTime) {
       {"+1 gem", [] { ApplicationManager::AddHardCurrency(1, false); }, 0.5f, false, true, "6"},
       {"+2 gems", [] { ApplicationManager::AddHardCurrency(2, false); }, 1.75f, false, true, "8"},
   };
+  // At rest nothing breathes: the pulse waits for a change.
+  EXPECT_FALSE(bar->IsCoinPulsing());
+  EXPECT_FALSE(bar->IsHardPulsing());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     row.change();

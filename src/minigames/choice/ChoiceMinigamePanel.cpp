@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cases/FXManager.h"
+#include "cases/GamePanel.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,17 +32,18 @@ namespace {
 
 using Vantor::UI::UIStyle;
 
-// The layout, in reference units from the screen's centre. The top 180 units
-// stay free for the in-case screen's bar. Edges fall on even units, whole
-// pixels at 540 x 960, where the rounded panels' slices join without a seam.
-constexpr engine::Vec2 kTitlePos{0.0f, 720.0f};
-constexpr engine::Vec2 kTitleSize{1000.0f, 150.0f};
-constexpr engine::Vec2 kModelPos{0.0f, 386.0f};
-constexpr engine::Vec2 kModelSize{500.0f, 480.0f};
+// The layout, in reference units from the screen's centre. The top 208 units
+// stay free for the in-case screen's bar and the bottom 250 for its skip
+// button. Edges fall on even units, whole pixels at 540 x 960, where the
+// rounded panels' slices join without a seam.
+constexpr engine::Vec2 kTitlePos{0.0f, 690.0f};
+constexpr engine::Vec2 kTitleSize{1000.0f, 120.0f};
+constexpr engine::Vec2 kModelPos{0.0f, 430.0f};
+constexpr engine::Vec2 kModelSize{420.0f, 400.0f};
 // Two rows of two: 480 wide with 40 between and at the edges.
-constexpr engine::Vec2 kChoiceSize{480.0f, 500.0f};
+constexpr engine::Vec2 kChoiceSize{480.0f, 420.0f};
 constexpr float kChoiceColumnX = 260.0f;
-constexpr float kChoiceRowY[2] = {-140.0f, -680.0f};
+constexpr float kChoiceRowY[2] = {-20.0f, -480.0f};
 constexpr float kMinTitleSize = 64.0f;
 
 engine::ui::RectTransform& AddChild(engine::Transform& parent, const char* name) {
@@ -82,14 +84,18 @@ std::string UpperCase(const std::string& text) {
   return upper;
 }
 
-// Panels sit below the manager's popups and processing popup: before the
-// first child of the parent that is not a panel.
-void PlaceUnderPopups(engine::Transform& parent, engine::Transform& panel) {
+// Under the in-case screen: its bar and skip button are drawn over the dim and
+// stay readable and tappable; nothing of the panel lies where they are. The
+// panel goes just before it, or before the first child that is not a panel
+// (the popups) when there is no in-case screen.
+void PlaceUnderCaseScreen(engine::Transform& parent, engine::Transform& panel) {
   const auto& children = parent.Children();
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (children[i] == &panel) continue;
-    if (children[i]->GetGameObject().GetComponent<Vantor::UI::AUIPanel>() == nullptr) {
-      panel.SetSiblingIndex(i);
+    const engine::GameObject& child = children[i]->GetGameObject();
+    if (child.GetComponent<GamePanel>() != nullptr || child.GetComponent<Vantor::UI::AUIPanel>() == nullptr) {
+      // Indices past our own place shift by one once we leave it.
+      panel.SetSiblingIndex(panel.GetSiblingIndex() < i ? i - 1 : i);
       return;
     }
   }
@@ -100,7 +106,7 @@ void PlaceUnderPopups(engine::Transform& parent, engine::Transform& panel) {
 ChoiceMinigamePanel& ChoiceMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
   engine::ui::RectTransform& rect = Vantor::UI::ViewBuilder::AddStretched(parent, "ChoiceMinigamePanel");
   auto& panel = rect.GetGameObject().AddComponent<ChoiceMinigamePanel>();
-  PlaceUnderPopups(parent, rect);
+  PlaceUnderCaseScreen(parent, rect);
   panel.m_assets = assets;
   panel.BuildLayout(assets);
   panel.m_choiceFX = [assets](engine::Transform& canvasRoot, engine::Vec2 canvasPoint) {

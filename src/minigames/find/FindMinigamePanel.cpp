@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cases/FXManager.h"
+#include "cases/GamePanel.h"
 #include "cases/Level.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
@@ -69,12 +70,18 @@ engine::Vec2 WeaponPosition(int i, int count) {
   return {alone ? 0.0f : (i % 2 == 0 ? -kColumnX : kColumnX), kRowY[row]};
 }
 
-void PlaceUnderPopups(engine::Transform& parent, engine::Transform& panel) {
+// Under the in-case screen: its bar and skip button are drawn over the dim and
+// stay readable and tappable; nothing of the panel lies where they are. The
+// panel goes just before it, or before the first child that is not a panel
+// (the popups) when there is no in-case screen.
+void PlaceUnderCaseScreen(engine::Transform& parent, engine::Transform& panel) {
   const auto& children = parent.Children();
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (children[i] == &panel) continue;
-    if (children[i]->GetGameObject().GetComponent<Vantor::UI::AUIPanel>() == nullptr) {
-      panel.SetSiblingIndex(i);
+    const engine::GameObject& child = children[i]->GetGameObject();
+    if (child.GetComponent<GamePanel>() != nullptr || child.GetComponent<Vantor::UI::AUIPanel>() == nullptr) {
+      // Indices past our own place shift by one once we leave it.
+      panel.SetSiblingIndex(panel.GetSiblingIndex() < i ? i - 1 : i);
       return;
     }
   }
@@ -85,7 +92,7 @@ void PlaceUnderPopups(engine::Transform& parent, engine::Transform& panel) {
 FindMinigamePanel& FindMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
   engine::ui::RectTransform& rect = Vantor::UI::ViewBuilder::AddStretched(parent, "FindMinigamePanel");
   auto& panel = rect.GetGameObject().AddComponent<FindMinigamePanel>();
-  PlaceUnderPopups(parent, rect);
+  PlaceUnderCaseScreen(parent, rect);
   panel.m_assets = assets;
   panel.BuildLayout(assets);
   panel.m_choiceFX = [assets](engine::Transform& canvasRoot, engine::Vec2 canvasPoint) {

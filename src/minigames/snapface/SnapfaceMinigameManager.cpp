@@ -473,21 +473,23 @@ int SnapfaceMinigameManager::StepsToTarget(int row, bool forward) const {
 void SnapfaceMinigameManager::UpdateManager() {
   if (FXManager::IsFading() || m_isInAnimation) return;
   const bool moving = InputManager::isMoving();
-  if (moving && !m_isSliding) {
-    BeginTouch();
-  } else if (moving && m_isSliding) {
-    Drag();
-  } else if (!moving && m_isSliding) {
-    Release();
-  }
+  // A quick flick can press, move and lift between two frames: its press still
+  // starts a slide, and the frame's whole travel moves the strip before the
+  // release is judged, as a slower swipe would over several frames.
+  const bool pressed = InputManager::touchBegan();
+  if (!m_isSliding && !moving && !pressed) return;
+  if (!m_isSliding) BeginTouch(pressed);
+  Drag();
+  if (!moving) Release();
 }
 
-void SnapfaceMinigameManager::BeginTouch() {
+void SnapfaceMinigameManager::BeginTouch(bool pressedThisFrame) {
   if (m_inTuto) HideTuto();
   m_isSliding = true;
-  // The finger is read relative to the screen centre; the board sits where the
-  // camera looks, so the camera's place turns it into a world point.
-  engine::Vec2 point = InputManager::cursorPosition();
+  // The row the finger went down on; a finger held through an animation picks
+  // the row it is on now. It is read relative to the screen centre; the board
+  // sits where the camera looks, so the camera's place turns it into a world point.
+  engine::Vec2 point = pressedThisFrame ? InputManager::pressPosition() : InputManager::cursorPosition();
   if (const engine::Camera* camera = engine::Camera::Main()) {
     const Vec3 at = camera->GetTransform().Position();
     point += engine::Vec2{at.x, at.y};
@@ -506,7 +508,7 @@ void SnapfaceMinigameManager::BeginTouch() {
 void SnapfaceMinigameManager::Drag() {
   if (m_selectedNode == nullptr) return;
   const float s = m_spaceBetweenSlides;
-  m_currentDeltaX = std::clamp(m_currentDeltaX + InputManager::moveDelta().x, -s, s);
+  m_currentDeltaX = std::clamp(m_currentDeltaX + InputManager::frameTravel().x, -s, s);
   PlaceSelected(m_currentDeltaX);
 }
 

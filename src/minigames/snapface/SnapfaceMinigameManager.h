@@ -134,7 +134,7 @@ class SnapfaceMinigameManager : public AMinigameManager {
   engine::Routine StartDelay();
   void StartTutoHand();
   void HideTuto();
-  void BeginTouch();
+  void BeginTouch(bool pressedThisFrame);
   void Drag();
   void Release();
   void PlaceSelected(float d);

@@ -23,13 +23,18 @@ using Vantor::UI::UIStyle;
 using Vantor::UI::ViewBuilder;
 
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 // The card above the board (the board's frame starts 730 units from the top).
 constexpr Vec2 kCardPosition{0.0f, -480.0f};
 constexpr Vec2 kCardSize{960.0f, 400.0f};
 constexpr Vec2 kPreviewSize{272.0f, 340.0f};
 constexpr float kPreviewInset = 12.0f;
+// The hint shares the bottom row with the in-case screen's skip button, on its
+// left: the board's frame leaves no room above that row, and the button must
+// stay clear to read and tap.
+constexpr Vec2 kHintSize{1080.0f - 3.0f * UIStyle::kSpaceM - UIStyle::kSmallButtonSize.x,
+                         UIStyle::kSmallButtonSize.y};
+constexpr Vec2 kHintCentre{UIStyle::kSpaceM + kHintSize.x / 2.0f, UIStyle::kSpaceXL + kHintSize.y / 2.0f};
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -89,15 +94,17 @@ void SnapfaceMinigamePanel::Awake() {
   Quiet(*m_objectiveText);
 
   RectTransform& hint =
-      AddEntrance(ViewBuilder::AddRect(root, "SwipeHint", kBottom, {0.0f, 250.0f}, {900.0f, 110.0f}));
+      AddEntrance(ViewBuilder::AddRect(root, "SwipeHint", {0.0f, 0.0f}, kHintCentre, kHintSize));
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk.WithAlpha(0.85f));
   RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
+  hintLabel.SetSizeDelta({-UIStyle::kSpaceM, -UIStyle::kSpaceM / 2.0f});
   auto& hintText = ViewBuilder::AddText(
       hintLabel, ViewBuilder::Term("snapface_swipe_hint", "Swipe each strip left or right"),
       UIStyle::kBodySize, GamePalette::kPaper);
   UIStyle::StyleBody(hintText, GamePalette::kPaper);
   hintText.SetAlignment(engine::ui::Alignment::MiddleCenter);
+  hintText.SetWrap(true);
   Quiet(hintText);
   m_hint = &hint.GetGameObject();
 }

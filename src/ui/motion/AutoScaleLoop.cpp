@@ -21,6 +21,7 @@ void AutoScaleLoop::SetLoopWhenActive(bool loop) {
   if (loop || !m_loopFromActivation) return;
   m_loopFromActivation = false;
   m_active = false;
+  m_settleLeft = 0.0f;
   GetTransform().SetLocalScale(m_scales[0]);
 }
 

@@ -99,6 +99,39 @@ TEST_F(SnapfaceMinigameTest, ASwipeMovesAStripOnlyBeyondAFifthOfTheSpacing) {
   }
 }
 
+// A quick flick gives the board no frame with the finger down and moving: it
+// presses, moves and lifts between two frames, or presses in one and moves and
+// lifts before the next. Either way it is judged by the same fifth.
+TEST_F(SnapfaceMinigameTest, AFlickBetweenFramesIsJudgedLikeASlowerSwipe) {
+  SnapfaceMinigameManager& snapface = Start(Authored(SnapfaceType::Weapon));
+  PastStartDelay();
+  const float s = snapface.Spacing();
+  const float pixel = WorldPerPixel();
+  struct Case {
+    bool pressFrameApart;
+    float dx;
+    int expectedShift;
+  };
+  const Case cases[] = {{false, -s / 2.0f, +1}, {false, s / 2.0f, -1}, {false, s / 5.0f - 2 * pixel, 0},
+                        {true, -s / 2.0f, +1},  {true, s / 2.0f, -1},  {true, -(s / 5.0f - 2 * pixel), 0}};
+  const int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pressFrameApart << " " << c.dx);
+    const int before = snapface.CurrentIndex(row);
+    const int count = snapface.Ring(row).Count();
+    harness.PointerDown(RowPoint(row));
+    if (c.pressFrameApart) Run(1);
+    harness.PointerMove(RowPoint(row, c.dx * 0.6f));
+    harness.PointerMove(RowPoint(row, c.dx));
+    harness.PointerUp(RowPoint(row, c.dx));
+    Run(1);
+    RunSeconds(SnapfaceMinigameManager::kSlideSeconds + 0.05f);
+    EXPECT_EQ(snapface.CurrentIndex(row), (before + c.expectedShift + count) % count);
+    EXPECT_FALSE(snapface.IsSliding());
+    EXPECT_FALSE(snapface.IsInAnimation());
+  }
+}
+
 // The exact fifth, without pixel rounding: the release decides on the drag
 // offset the manager holds, so feed it world units through the sensitivity.
 TEST_F(SnapfaceMinigameTest, AReleaseAtExactlyAFifthSnapsBack) {
