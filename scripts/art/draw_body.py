@@ -25,7 +25,10 @@ W, H = 540, 960
 UNIT = 96.0
 MARGIN = 16  # how far outside the shape the chalk runs, picture units
 GRID = 3  # the outline is measured on a grid of this many units
-ANCHORS = 28
+ANCHORS = 36
+# Shapes are drawn a little smaller than authored, about the view's centre, so they sit between the
+# in-case bar at the top and the gauge and skip button at the bottom.
+SCALE = 0.86
 CHALK = "#f7f5ee"
 
 
@@ -70,6 +73,23 @@ def distance(part, x, y):
     return outside + min(max(qx, qy), 0.0) - part["radius"]
 
 
+def scaled(parts):
+    """The parts as the shape's picture shows them: SCALE times smaller about the view's centre."""
+    def at(p):
+        return (W / 2 + (p[0] - W / 2) * SCALE, H / 2 + (p[1] - H / 2) * SCALE)
+    out = []
+    for part in parts:
+        part = dict(part)
+        if part["kind"] == "capsule":
+            part["a"], part["b"], part["r"] = at(part["a"]), at(part["b"]), part["r"] * SCALE
+        else:
+            part["c"] = at(part["c"])
+            part["size"] = (part["size"][0] * SCALE, part["size"][1] * SCALE)
+            part["radius"] *= SCALE
+        out.append(part)
+    return out
+
+
 def outline(parts):
     """The closed edge of everything within MARGIN of the parts, as evenly spaced anchors."""
     cols, rows = W // GRID + 2, H // GRID + 2
@@ -98,7 +118,7 @@ def outline(parts):
         boundary.append(found)
         current = found
     points = [((i - 1) * GRID, (j - 1) * GRID) for i, j in boundary]
-    points = smooth(points, 4)
+    points = smooth(points, 6)
     return resample(points, ANCHORS)
 
 
@@ -230,10 +250,16 @@ def car():
     """A small car from above, parked askew: bonnet to the top."""
     paint, glass, roof = "#e9c46a", "#9fc3dc", "#d4a94f"
     angle = -8
-    body = box((270, 480), (250, 470), 70, paint, angle)
-    mirrors = [box((140, 370), (34, 24), 10, paint, angle), box((398, 334), (34, 24), 10, paint, angle)]
-    wheels = [box((143, 330), (30, 86), 12, "#2b2d42", angle), box((391, 296), (30, 86), 12, "#2b2d42", angle),
-              box((170, 620), (30, 86), 12, "#2b2d42", angle), box((418, 586), (30, 86), 12, "#2b2d42", angle)]
+    centre = (270, 480)
+
+    def at(dx, dy):
+        """A point of the car, from its centre, turned with the car."""
+        a = math.radians(angle)
+        return (centre[0] + dx * math.cos(a) - dy * math.sin(a), centre[1] + dx * math.sin(a) + dy * math.cos(a))
+
+    body = box(centre, (250, 470), 70, paint, angle)
+    mirrors = [box(at(side * 134, -92), (34, 24), 10, paint, angle) for side in (-1, 1)]
+    wheels = [box(at(side * 118, dy), (30, 86), 12, "#2b2d42", angle) for side in (-1, 1) for dy in (-140, 150)]
     detail = [
         '<g transform="rotate(%s 270 480)">' % angle,
         '<path d="M172 372 Q270 330 368 372 L352 430 Q270 410 188 430 Z" fill="%s" stroke="%s" '
@@ -325,8 +351,12 @@ def floor_stairs():
 
 def floor_asphalt():
     body = ['<rect width="%d" height="%d" fill="#4f5464"/>' % (W, H)]
-    for k in range(60):
-        x, y = (k * 149) % W, (k * 263) % H
+    seed = 97
+    for k in range(70):
+        seed = (seed * 1103515245 + 12345) % (1 << 31)
+        x = seed % W
+        seed = (seed * 1103515245 + 12345) % (1 << 31)
+        y = seed % H
         body.append('<circle cx="%d" cy="%d" r="%d" fill="#5d6374"/>' % (x, y, 3 + k % 4))
     for x in (40, 500):
         body.append('<rect x="%d" y="0" width="14" height="%d" fill="#f4efe6"/>' % (x - 7, H))
@@ -346,10 +376,10 @@ def floor_pavement():
             body.append('<rect x="%d" y="%d" width="120" height="%d" fill="%s" stroke="#b3a58a" stroke-width="4"/>'
                         % (x, j * slab, slab, fill))
     body.append('<rect x="470" y="0" width="70" height="%d" fill="#8d99ae" stroke="%s" stroke-width="6"/>' % (H, INK))
-    body.append('<rect x="380" y="820" width="70" height="44" rx="6" fill="#5b5f70" stroke="%s" stroke-width="5"/>'
+    body.append('<rect x="380" y="700" width="70" height="44" rx="6" fill="#5b5f70" stroke="%s" stroke-width="5"/>'
                 % INK)
     for k in range(4):
-        body.append('<path d="M%d 828 L%d 856" stroke="%s" stroke-width="4"/>' % (392 + k * 15, 392 + k * 15, INK))
+        body.append('<path d="M%d 708 L%d 736" stroke="%s" stroke-width="4"/>' % (392 + k * 15, 392 + k * 15, INK))
     return "pavement", body, "A pavement of sandy slabs by the kerb, a drain grate near the corner."
 
 
@@ -414,10 +444,12 @@ def dust():
 # ---------------------------------------------------------------- main
 
 def shape_document(name, drawn, detail, comment):
-    body = []
+    body = ['<g transform="translate(%s %s) scale(%s) translate(%s %s)">'
+            % (num(W / 2), num(H / 2), SCALE, num(-W / 2), num(-H / 2))]
     for part in drawn:
         body.extend(draw_part(part))
     body.extend(detail)
+    body.append("</g>")
     return document(body, comment, W, H, (0, 0, W, H))
 
 
@@ -425,7 +457,7 @@ def paths():
     out = {}
     for make in SHAPES:
         name, measured, _, _, _ = make()
-        anchors = outline(measured)
+        anchors = outline(scaled(measured))
         # The chalk starts at the lowest anchor on the left, where a right hand begins.
         start = max(range(len(anchors)), key=lambda k: anchors[k][1] - anchors[k][0] * 0.5)
         out[name] = to_world(bezier(anchors, start))

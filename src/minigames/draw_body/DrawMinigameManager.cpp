@@ -58,7 +58,7 @@ constexpr Vec2 kToolTip{14.0f / 160.0f, 14.0f / 160.0f};
 // The dotted guide: faint, wider than the chalk so the line covers it.
 constexpr float kGuideWidth = 0.25f;
 constexpr float kGuideSpacing = 0.3f;
-constexpr engine::Color kGuideColor = engine::Color::FromRgba8(0xff, 0xff, 0xff, 0x73);
+constexpr engine::Color kGuideColor = engine::Color::FromRgba8(0xff, 0xff, 0xff, 0x99);
 // One repeat of the chalk's grain: its picture is four times as long as wide.
 constexpr float kGrainRepeats = 4.0f;
 

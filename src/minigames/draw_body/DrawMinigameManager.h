@@ -49,7 +49,7 @@ class DrawMinigameManager : public AMinigameManager {
   static constexpr float kHintAfterSeconds = 2.0f;
   // The floor and shape pictures cover the view: 540 x 960, 96 per world unit.
   static constexpr float kSceneWidth = 5.625f;
-  static constexpr float kWeaponWidth = 1.7f;
+  static constexpr float kWeaponWidth = 2.2f;
   static constexpr float kToolWidth = 1.3f;
   static constexpr const char* kDrawBool = "draw";
   static constexpr const char* kBounceTrigger = "Bounce";

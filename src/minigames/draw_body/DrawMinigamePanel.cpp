@@ -26,13 +26,18 @@ using Vantor::UI::ViewBuilder;
 
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kTitlePosition{0.0f, -190.0f};
-constexpr Vec2 kTitleSize{960.0f, 190.0f};
-constexpr Vec2 kGaugePosition{0.0f, 130.0f};
-constexpr Vec2 kGaugeSize{900.0f, 130.0f};
-constexpr Vec2 kTrackSize{620.0f, 56.0f};
-constexpr Vec2 kHintPosition{0.0f, 290.0f};
-constexpr Vec2 kHintSize{900.0f, 110.0f};
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+// Under the in-case bar (208 high at the top).
+constexpr Vec2 kTitlePosition{0.0f, -284.0f};
+constexpr Vec2 kTitleSize{900.0f, 120.0f};
+// Bottom left, in the row of the in-case skip button (bottom right, 96 up, 128 high).
+constexpr Vec2 kGaugeSize{520.0f, 128.0f};
+constexpr Vec2 kGaugePosition{40.0f + kGaugeSize.x / 2.0f, 96.0f + kGaugeSize.y / 2.0f};
+constexpr Vec2 kTrackSize{290.0f, 48.0f};
+constexpr Vec2 kPercentSize{190.0f, 100.0f};
+// Just above that row.
+constexpr Vec2 kHintSize{1000.0f, 110.0f};
+constexpr Vec2 kHintPosition{0.0f, 96.0f + 128.0f + 24.0f + kHintSize.y / 2.0f};
 // The chalk's own white on the gauge: it fills as the line grows.
 constexpr engine::Color kChalk = engine::Color::FromRgba8(0xf7, 0xf5, 0xee);
 
@@ -92,13 +97,13 @@ void DrawMinigamePanel::BuildTitle(engine::Transform& root) {
 }
 
 void DrawMinigamePanel::BuildGauge(engine::Transform& root) {
-  RectTransform& gauge = ViewBuilder::AddRect(root, "Gauge", kBottom, kGaugePosition, kGaugeSize);
+  RectTransform& gauge = ViewBuilder::AddRect(root, "Gauge", kBottomLeft, kGaugePosition, kGaugeSize);
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(gauge, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk.WithAlpha(0.9f));
   AddEntrance(gauge);
   engine::Transform& inside = gauge.GetTransform();
   RectTransform& track =
-      ViewBuilder::AddRect(inside, "Track", {0.0f, 0.5f}, {60.0f + kTrackSize.x / 2.0f, 0.0f}, kTrackSize);
+      ViewBuilder::AddRect(inside, "Track", {0.0f, 0.5f}, {28.0f + kTrackSize.x / 2.0f, 0.0f}, kTrackSize);
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(track, GamePalette::kSlate, false), m_assets,
                              GamePalette::kSlate);
   RectTransform& fill = ViewBuilder::AddRect(track.GetTransform(), "Fill", {0.5f, 0.5f}, {0.0f, 0.0f},
@@ -109,12 +114,13 @@ void DrawMinigamePanel::BuildGauge(engine::Transform& root) {
   m_fill->SetFillOrigin(engine::ui::FillOrigin::Left);
   m_fill->SetFillAmount(0.0f);
 
-  RectTransform& percent =
-      ViewBuilder::AddRect(inside, "Completion", {1.0f, 0.5f}, {-120.0f, 0.0f}, {200.0f, 100.0f});
+  RectTransform& percent = ViewBuilder::AddRect(inside, "Completion", {1.0f, 0.5f},
+                                                {-16.0f - kPercentSize.x / 2.0f, 0.0f}, kPercentSize);
   m_completion = &ViewBuilder::AddText(percent, "0%", UIStyle::kHeadlineSize, GamePalette::kPaper, true);
   UIStyle::StyleHeadline(*m_completion, kChalk);
   m_completion->SetAlignment(engine::ui::Alignment::MiddleCenter);
   m_completion->SetWrap(false);
+  m_completion->SetBestFit(true, UIStyle::kBodySize, UIStyle::kButtonLabelSize);
   m_completion->SetRaycastTarget(false);
 }
 
