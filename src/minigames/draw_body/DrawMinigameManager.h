@@ -50,7 +50,7 @@ class DrawMinigameManager : public AMinigameManager {
   // The floor and shape pictures cover the view: 540 x 960, 96 per world unit.
   static constexpr float kSceneWidth = 5.625f;
   static constexpr float kWeaponWidth = 2.2f;
-  static constexpr float kToolWidth = 1.3f;
+  static constexpr float kToolWidth = 1.1f;
   static constexpr const char* kDrawBool = "draw";
   static constexpr const char* kBounceTrigger = "Bounce";
   static constexpr const char* kEndTrigger = "End";
