@@ -28,6 +28,9 @@ void LineRenderer::Render(const RenderContext& context) {
   m_indices.clear();
   const float length = m_joints.back().along;
   if (texture != nullptr && textureMode == LineTextureMode::Tile && tileLength > 0.0f && length > 0.0f) {
+    // Each repeat keeps half a texel off its ends: the software renderer reads
+    // past the last column at u = 1, which shows as a thin seam.
+    m_uInset = texture->Width() > 0 ? 0.5f / static_cast<float>(texture->Width()) : 0.0f;
     BuildTiles();
   } else {
     BuildStrip(length);
@@ -130,6 +133,9 @@ void LineRenderer::AddQuad(const Joint& from, const Joint& to, float fromShare, 
   };
   const Color c0 = Lerp(from.colour, to.colour, fromShare);
   const Color c1 = Lerp(from.colour, to.colour, toShare);
+  const float span = 1.0f - 2.0f * m_uInset;
+  u0 = m_uInset + u0 * span;
+  u1 = m_uInset + u1 * span;
   const int base = static_cast<int>(m_vertices.size());
   m_vertices.push_back({at(fromShare, 1.0f), c0, {u0, 0.0f}});
   m_vertices.push_back({at(fromShare, -1.0f), c0, {u0, 1.0f}});

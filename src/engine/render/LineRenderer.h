@@ -64,6 +64,7 @@ class LineRenderer : public ARenderer, public IColorTarget {
   std::vector<float> m_halfWidths;
   std::vector<Vertex2D> m_vertices;
   std::vector<int> m_indices;
+  float m_uInset = 0.0f;
 };
 
 }  // namespace engine
