@@ -152,11 +152,6 @@ void DrawMinigameManager::DrawStart(int initialPositionCount) {
     m_nextPosition = m_positions[static_cast<std::size_t>(m_currentPosition)];
 }
 
-void DrawMinigameManager::OnDestroy() {
-  if (m_weaponRenderer != nullptr) engine::Tween::Kill(m_weaponRenderer->GetGameObject());
-  AMinigameManager::OnDestroy();
-}
-
 // ---------------------------------------------------------------- drawing
 
 void DrawMinigameManager::UpdateManager() {

@@ -95,9 +95,6 @@ class DrawMinigameManager : public AMinigameManager {
   engine::Animator* WeaponAnimator() const { return m_weaponAnimator; }
   bool ScratchPlaying() const { return m_scratching; }
 
- protected:
-  void OnDestroy() override;
-
  private:
   void ReadSettings(const DrawBodySettings& settings);
   void BuildScene();
