@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the game's UI click, the lie detector's beep and its short music loop.
+"""Generates the game's UI click, the lie detector's beep, the chalk's scratch and reveal, and its
+short music loop.
 
 Pure arithmetic, no randomness: the same script always writes the same bytes, so
 the WAV files in assets/audio/ can be regenerated and compared at any time.
@@ -49,6 +50,39 @@ def detector_beep():
         edge = min(1.0, pip / 0.004, max(0.0, 0.07 - pip) / 0.004)  # no clicks at the edges
         tone = math.sin(2 * math.pi * 1760 * t) + 0.25 * math.sin(2 * math.pi * 3520 * t)
         out.append(gate * edge * tone)
+    return out
+
+
+def chalk_scratch():
+    """Chalk dragged on a hard floor, 0.48 s that loop: grainy noise from a fixed-seed generator,
+    high-passed, in little bursts of grip and slip eight times a second."""
+    length = int(RATE * 0.48)
+    seed = 20231
+    out, previous = [], 0.0
+    for i in range(length):
+        seed = (seed * 1103515245 + 12345) % (1 << 31)
+        noise = seed / float(1 << 30) - 1.0
+        grain = noise - previous  # a first difference: the hiss without the rumble
+        previous = noise
+        t = i / RATE
+        grip = 0.55 + 0.45 * math.sin(2 * math.pi * 8.333 * t) ** 2  # 4 whole cycles: seamless
+        out.append(grain * grip)
+    return out
+
+
+def chalk_reveal():
+    """The outline closes: a soft puff of dust and a rising two-note chime, 0.5 s."""
+    length = int(RATE * 0.5)
+    seed = 4242
+    out = []
+    for i in range(length):
+        t = i / RATE
+        seed = (seed * 1103515245 + 12345) % (1 << 31)
+        puff = (seed / float(1 << 30) - 1.0) * math.exp(-t * 14) * 0.5
+        attack = min(1.0, i / 60.0)
+        first = math.sin(2 * math.pi * 880 * t) * math.exp(-t * 7) if t < 0.5 else 0.0
+        second = math.sin(2 * math.pi * 1318.5 * (t - 0.09)) * math.exp(-(t - 0.09) * 6) if t > 0.09 else 0.0
+        out.append(attack * (puff + 0.6 * first + 0.6 * second))
     return out
 
 
@@ -105,6 +139,8 @@ def main():
     write_wav(os.path.join(out_dir, "click.wav"), click())
     write_wav(os.path.join(out_dir, "detector_beep.wav"), detector_beep())
     write_wav(os.path.join(out_dir, "music_loop.wav"), music_loop())
+    write_wav(os.path.join(out_dir, "chalk_scratch.wav"), chalk_scratch())
+    write_wav(os.path.join(out_dir, "chalk_reveal.wav"), chalk_reveal())
 
 
 if __name__ == "__main__":
