@@ -24,7 +24,7 @@ def svg(width, height, body, comment):
 
 def tube_path(left, right, top, bottom):
     r = (right - left) / 2.0
-    return ("M%.1f %.1f L%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f L%.1f %.1f Z"
+    return ("M%.1f %.1f L%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f L%.1f %.1f Z"
             % (left, top, left, bottom - r, r, r, right, bottom - r, right, top))
 
 
@@ -67,8 +67,8 @@ def pictures():
                              '  <ellipse cx="108" cy="42" rx="14" ry="10" fill="#ffffff" opacity="0.5"/>\n' % (INK, INK, INK),
                              "the dropper above the tube")
     out["bench.svg"] = svg(W, 80,
-                           '  <rect x="4" y="4" width="248" height="30" rx="8" fill="#dfe7ef" stroke="%s" stroke-width="6"/>\n'
-                           '  <rect x="14" y="34" width="228" height="42" fill="#8d99ae" stroke="%s" stroke-width="6"/>\n'
+                           '  <rect x="4" y="4" width="248" height="30" rx="8" fill="#8d99ae" stroke="%s" stroke-width="6"/>\n'
+                           '  <rect x="14" y="34" width="228" height="42" fill="#5c6378" stroke="%s" stroke-width="6"/>\n'
                            % (INK, INK), "the lab bench under the tube")
     out["line.svg"] = svg(W, 24, '  <rect x="2" y="2" width="252" height="20" rx="10" fill="#ffffff"/>\n',
                           "a marked line across the tube, tinted")

@@ -170,19 +170,19 @@ void AnalyseDNAMinigameManager::BuildScene() {
   backdrop.GetTransform().SetLocalScale({kBackdropSize, kBackdropSize, 1.0f});
   engine::GameObject& bench = engine::GameObject::Create("Bench", &root);
   AddSprite(bench, Picture("bench.svg"), 6.4f, kBenchOrder);
-  bench.GetTransform().SetLocalPosition({0.0f, -3.0f, 0.0f});
+  bench.GetTransform().SetLocalPosition({0.0f, kTubeBottom - 1.15f, 0.0f});
   if (!m_samplePicture.empty()) {
     engine::GameObject& sample = engine::GameObject::Create("Sample", &root);
     AddSprite(sample, m_samplePicture, 1.5f, kSampleOrder);
-    sample.GetTransform().SetLocalPosition({1.85f, -1.95f, 0.0f});
+    sample.GetTransform().SetLocalPosition({1.85f, kTubeBottom + 0.45f, 0.0f});
   }
   BuildTube(*m_scene);
 
   m_spawnerTransform = &engine::GameObject::Create("Spawner", &root);
   m_spawnerTransform->GetTransform().SetLocalPosition({0.0f, kSpawnerY, 0.0f});
   engine::GameObject& pipette = engine::GameObject::Create("Pipette", &root);
-  AddSprite(pipette, Picture("pipette.svg"), 0.9f, kPipetteOrder);
-  pipette.GetTransform().SetLocalPosition({0.0f, kSpawnerY + 0.75f, 0.0f});
+  AddSprite(pipette, Picture("pipette.svg"), 0.8f, kPipetteOrder);
+  pipette.GetTransform().SetLocalPosition({0.0f, kSpawnerY + 0.5f, 0.0f});
   m_dropSprite = LoadPicture(Picture("drop.svg"), kDropWidth);
 
   // Droplets end where they meet the liquid, and below the tube if one ever misses it.

@@ -53,10 +53,10 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   static constexpr float kLiquidFadeSeconds = 1.5f;
   static constexpr float kDefaultSpawnRate = 5.0f;
   // The tube's inner space, world units from the step's place.
-  static constexpr float kTubeBottom = -2.05f;
-  static constexpr float kTubeTop = 2.45f;
+  static constexpr float kTubeBottom = -1.75f;
+  static constexpr float kTubeTop = 2.0f;
   static constexpr float kTubeWidth = 1.2f;
-  static constexpr float kSpawnerY = 3.0f;
+  static constexpr float kSpawnerY = 2.25f;
   // Channel colours the layers and droplets are drawn in for the liquid's look.
   static constexpr std::array<engine::Color, 3> kChannelColors = {engine::Color{1.0f, 0.0f, 0.0f, 1.0f},
                                                                   engine::Color{0.0f, 1.0f, 0.0f, 1.0f},

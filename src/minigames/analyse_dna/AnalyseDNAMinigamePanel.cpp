@@ -32,18 +32,18 @@ using Vantor::UI::ViewBuilder;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTitlePosition{0.0f, -300.0f};
-constexpr Vec2 kTitleSize{960.0f, 170.0f};
+constexpr Vec2 kTitlePosition{0.0f, -290.0f};
+constexpr Vec2 kTitleSize{900.0f, 150.0f};
 constexpr float kGaugeX = -400.0f;
 constexpr float kGaugeWidth = 110.0f;
-constexpr Vec2 kButtonSize{250.0f, 250.0f};
-constexpr float kButtonY = -770.0f;
+constexpr Vec2 kButtonSize{230.0f, 230.0f};
+constexpr float kButtonY = -610.0f;
 constexpr float kButtonSpacing = 320.0f;
-constexpr Vec2 kRetryPosition{400.0f, 330.0f};
+constexpr Vec2 kRetryPosition{400.0f, 250.0f};
 constexpr Vec2 kRetrySize{190.0f, 190.0f};
-constexpr Vec2 kHintPosition{0.0f, -575.0f};
+constexpr Vec2 kHintPosition{0.0f, -430.0f};
 constexpr Vec2 kHintSize{900.0f, 100.0f};
-constexpr Vec2 kRevealSize{560.0f, 560.0f};
+constexpr Vec2 kRevealSize{540.0f, 540.0f};
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -157,9 +157,9 @@ void AnalyseDNAMinigamePanel::BuildButtons(engine::Transform& root) {
     if (auto* face = button.GetGameObject().GetComponent<engine::ui::Image>()) face->SetColor(GamePalette::kPaper);
     if (engine::ui::Text* label = button.Label()) label->GetGameObject().SetActive(false);
     button.SetRepeatOnHold(true, kHoldDelay, kHoldFrequency);
-    RectTransform& inner = ViewBuilder::AddRect(rect.GetTransform(), "Inner", kCentre, {0.0f, 0.0f}, {190.0f, 190.0f});
+    RectTransform& inner = ViewBuilder::AddRect(rect.GetTransform(), "Inner", kCentre, {0.0f, 0.0f}, {176.0f, 176.0f});
     auto& innerImage = inner.GetGameObject().AddComponent<engine::ui::Image>();
-    innerImage.SetSprite(Icon("sprites/analyse_dna/drop_button.svg", 190.0f));
+    innerImage.SetSprite(Icon("sprites/analyse_dna/drop_button.svg", 176.0f));
     innerImage.SetRaycastTarget(false);
     RectTransform& shape = ViewBuilder::AddRect(inner.GetTransform(), "Shape", kCentre, {0.0f, -18.0f}, {80.0f, 80.0f});
     auto& icon = shape.GetGameObject().AddComponent<engine::ui::Image>();
@@ -199,7 +199,7 @@ void AnalyseDNAMinigamePanel::BuildButtons(engine::Transform& root) {
 }
 
 void AnalyseDNAMinigamePanel::BuildReveal(engine::Transform& root) {
-  RectTransform& frame = ViewBuilder::AddRect(root, "Reveal", kCentre, {0.0f, 60.0f}, kRevealSize);
+  RectTransform& frame = ViewBuilder::AddRect(root, "Reveal", kCentre, {0.0f, 24.0f}, kRevealSize);
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(frame, GamePalette::kPaper, false), m_assets, GamePalette::kPaper);
   RectTransform& face = ViewBuilder::AddRect(frame.GetTransform(), "Face", kCentre, {0.0f, 0.0f},
                                              kRevealSize - Vec2{40.0f, 40.0f});

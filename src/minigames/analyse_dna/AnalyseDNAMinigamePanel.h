@@ -46,8 +46,8 @@ class AnalyseDNAMinigamePanel : public Vantor::UI::AUIPanel {
   static constexpr float kHoldFrequency = 0.1f;
   static constexpr float kEntranceStep = 0.1f;
   // The gauge stands beside the tube, as tall as its inner space (reference units).
-  static constexpr float kGaugeHeight = 864.0f;
-  static constexpr float kGaugeCentreY = 38.0f;
+  static constexpr float kGaugeHeight = 720.0f;
+  static constexpr float kGaugeCentreY = 24.0f;
 
   static AnalyseDNAMinigamePanel& Create(engine::Transform& parent, engine::AssetManager* assets);
   explicit AnalyseDNAMinigamePanel(engine::AssetManager* assets) : m_assets(assets) {}

@@ -27,9 +27,9 @@ class MetaballsRenderer : public engine::ARenderer {
  public:
   // The name the off-screen picture is published under on the material.
   static constexpr const char* METABALL_RT = "_MetaballRT";
-  // Picture pixels per screen pixel along each side: 1 / 3 keeps the
+  // Screen pixels per picture pixel along each side: 2 keeps the
   // per-pixel pass cheap in the software renderer.
-  static constexpr int kDefaultDownsample = 3;
+  static constexpr int kDefaultDownsample = 2;
 
   struct Draw {
     engine::ARenderer* renderer = nullptr;
