@@ -283,7 +283,7 @@ void AnalyseDNAMinigameManager::OnColorButtonClicked(int index) {
   if (m_won || m_emptying) return;
   if (IsFull()) {
     // A full tube takes no more: the glass knocks, and only emptying helps.
-    ++m_refusedPresses;
+    if (m_refusedPresses++ == 0) engine::Log::Info("AnalyseDNAMinigameManager - the tube is full: drops refused until it is emptied");
     engine::Tween::PunchPosition(m_tube->GetTransform(), {0.08f, 0.0f, 0.0f}, 0.25f).SetTarget(*this);
     if (attachedUI != nullptr) attachedUI->ShowFullHint();
     return;
@@ -411,6 +411,7 @@ void AnalyseDNAMinigameManager::RestoreTube() {
 }
 
 void AnalyseDNAMinigameManager::OnSecondChanceGranted() {
+  engine::Log::Info("AnalyseDNAMinigameManager - second chance: the tube is emptied and ready to pour");
   RestoreTube();
   if (!GetGameObject().ActiveInHierarchy()) {
     // A step already passed: nothing shows, but its tube is emptied and
