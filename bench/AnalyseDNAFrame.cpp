@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
@@ -33,7 +34,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "harness/HeadlessHarness.h"
-#include "engine/physics/Physics2D.h"
 #include "minigames/analyse_dna/AnalyseDNAKind.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
@@ -211,9 +211,8 @@ void BM_AnalyseDNAFrame(benchmark::State& state) {
   state.counters["dna_landing_frame_allocs"] = per(landingAllocations, landingFrames);
   state.counters["dna_pour_frame_allocs"] = per(pourAllocations, frames);
   state.counters["dna_droplets_in_flight"] = inFlight / static_cast<double>(std::max(1LL, frames));
-  state.counters["dna_liquid_picture_px"] =
-      static_cast<double>(bench.manager->Metaballs().LastPicture().Width() *
-                          bench.manager->Metaballs().LastPicture().Height());
+  state.counters["dna_liquid_picture_px"] = static_cast<double>(
+      bench.manager->Metaballs().LastPicture().Width() * bench.manager->Metaballs().LastPicture().Height());
 }
 BENCHMARK(BM_AnalyseDNAFrame)->Unit(benchmark::kMillisecond);
 

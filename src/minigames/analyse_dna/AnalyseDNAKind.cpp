@@ -14,7 +14,8 @@ const MinigameKind& AnalyseDNAKind() {
     MinigameKind::Definition definition;
     definition.type = MiniGameType::AnalyseDNA;
     definition.readSettings = [](const ContentReader& r) { return AnalyseDNASettings::Read(r); };
-    definition.createManager = [](engine::GameObject& host, const MinigameTemplate& step) -> AMinigameManager& {
+    definition.createManager = [](engine::GameObject& host,
+                                  const MinigameTemplate& step) -> AMinigameManager& {
       auto& manager = host.AddComponent<AnalyseDNAMinigameManager>();
       manager.SetStep(step);
       return manager;

@@ -88,11 +88,13 @@ float AnalyseDNAMinigameManager::PouredTotal() const {
 }
 
 bool AnalyseDNAMinigameManager::IsFine(int layer) const {
-  return m_steps[static_cast<std::size_t>(layer)] != nullptr && m_steps[static_cast<std::size_t>(layer)]->isFine;
+  return m_steps[static_cast<std::size_t>(layer)] != nullptr &&
+         m_steps[static_cast<std::size_t>(layer)]->isFine;
 }
 
 int AnalyseDNAMinigameManager::DropletsInFlight() const {
-  return m_spawnerTransform != nullptr ? static_cast<int>(m_spawnerTransform->GetTransform().ChildCount()) : 0;
+  return m_spawnerTransform != nullptr ? static_cast<int>(m_spawnerTransform->GetTransform().ChildCount())
+                                       : 0;
 }
 
 float AnalyseDNAMinigameManager::LiquidHeightParameter(int layer) const {
@@ -148,9 +150,7 @@ void AnalyseDNAMinigameManager::OnDestroy() {
   AMinigameManager::OnDestroy();
 }
 
-void AnalyseDNAMinigameManager::ResetHeights() {
-  m_targetLiquidHeights = {kStartFilm, 0.0f, 0.0f};
-}
+void AnalyseDNAMinigameManager::ResetHeights() { m_targetLiquidHeights = {kStartFilm, 0.0f, 0.0f}; }
 
 // ---------------------------------------------------------------- the scene
 
@@ -268,8 +268,9 @@ void AnalyseDNAMinigameManager::BuildBars(engine::GameObject& tube) {
   }
 }
 
-engine::SpriteRenderer& AnalyseDNAMinigameManager::AddSprite(engine::GameObject& object, const std::string& path,
-                                                              float unitsWide, int order) {
+engine::SpriteRenderer& AnalyseDNAMinigameManager::AddSprite(engine::GameObject& object,
+                                                             const std::string& path, float unitsWide,
+                                                             int order) {
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();
   renderer.sortingOrder = order;
   if (!path.empty()) renderer.sprite = LoadPicture(path, unitsWide);
@@ -283,7 +284,8 @@ void AnalyseDNAMinigameManager::OnColorButtonClicked(int index) {
   if (m_won || m_emptying) return;
   if (IsFull()) {
     // A full tube takes no more: the glass knocks, and only emptying helps.
-    if (m_refusedPresses++ == 0) engine::Log::Info("AnalyseDNAMinigameManager - the tube is full: drops refused until it is emptied");
+    if (m_refusedPresses++ == 0)
+      engine::Log::Info("AnalyseDNAMinigameManager - the tube is full: drops refused until it is emptied");
     engine::Tween::PunchPosition(m_tube->GetTransform(), {0.08f, 0.0f, 0.0f}, 0.25f).SetTarget(*this);
     if (attachedUI != nullptr) attachedUI->ShowFullHint();
     return;
@@ -343,7 +345,8 @@ void AnalyseDNAMinigameManager::UpdateHeight() {
     const bool onLine = m_stepsHeight[i] <= poured && poured <= m_stepsHeight[i] + kTolerance;
     if (m_steps[i] != nullptr) m_steps[i]->isFine = thick && onLine;
     shown += m_liquidHeights[i];
-    if (m_liquidMaterials[i] != nullptr) m_liquidMaterials[i]->SetFloat(engine::Material::kLiquidHeight, shown);
+    if (m_liquidMaterials[i] != nullptr)
+      m_liquidMaterials[i]->SetFloat(engine::Material::kLiquidHeight, shown);
   }
 }
 

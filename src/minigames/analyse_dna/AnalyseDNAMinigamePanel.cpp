@@ -55,7 +55,8 @@ std::string ShapePicture(int index) { return "sprites/analyse_dna/shape_" + std:
 
 }  // namespace
 
-AnalyseDNAMinigamePanel& AnalyseDNAMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
+AnalyseDNAMinigamePanel& AnalyseDNAMinigamePanel::Create(engine::Transform& parent,
+                                                         engine::AssetManager* assets) {
   RectTransform& rect = ViewBuilder::AddStretched(parent, "AnalyseDNAMinigamePanel");
   // Screens go below the popups.
   if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
@@ -71,14 +72,16 @@ void AnalyseDNAMinigamePanel::Awake() {
   BuildGauge(root);
   BuildButtons(root);
   BuildReveal(root);
-  m_emptyingFinished = AnalyseDNAMinigameManager::onEmptyingFinished.Subscribe([this] { OnEmptyingFinished(); });
+  m_emptyingFinished =
+      AnalyseDNAMinigameManager::onEmptyingFinished.Subscribe([this] { OnEmptyingFinished(); });
   m_clicks.push_back(m_retryButton->AddOnClick([this] { OnRetryButtonClick(); }));
 }
 
 void AnalyseDNAMinigamePanel::Start() {
   AUIPanel::Start();
   for (int i = 0; i < 3; ++i)
-    m_clicks.push_back(m_colorsButtons[static_cast<std::size_t>(i)]->AddOnClick([this, i] { OnClickColorButton(i); }));
+    m_clicks.push_back(
+        m_colorsButtons[static_cast<std::size_t>(i)]->AddOnClick([this, i] { OnClickColorButton(i); }));
 }
 
 void AnalyseDNAMinigamePanel::OnDestroy() {
@@ -90,13 +93,15 @@ void AnalyseDNAMinigamePanel::OnDestroy() {
 
 engine::Sprite AnalyseDNAMinigamePanel::Icon(const std::string& path, float size) const {
   const int pixels = m_assets != nullptr ? static_cast<int>(size * m_assets->RasterScale()) : 0;
-  const std::optional<engine::Sprite> sprite = Vantor::ScenePicture::TryLoad(m_assets, path, std::max(pixels, 16));
+  const std::optional<engine::Sprite> sprite =
+      Vantor::ScenePicture::TryLoad(m_assets, path, std::max(pixels, 16));
   return sprite ? *sprite : engine::Sprite{};
 }
 
 void AnalyseDNAMinigamePanel::BuildTitle(engine::Transform& root) {
   RectTransform& box = ViewBuilder::AddRect(root, "TitleBox", kTop, kTitlePosition, kTitleSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets, GamePalette::kPaper);
+  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets,
+                             GamePalette::kPaper);
   auto& lerp = box.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
   lerp.SetRect(&box);
   lerp.SetSizes({Vec2{0.0f, 0.0f}, kTitleSize});
@@ -124,9 +129,10 @@ void AnalyseDNAMinigamePanel::BuildTitle(engine::Transform& root) {
 }
 
 void AnalyseDNAMinigamePanel::BuildGauge(engine::Transform& root) {
-  RectTransform& gauge =
-      ViewBuilder::AddRect(root, "Recipe", kCentre, {kGaugeX, kGaugeCentreY}, {kGaugeWidth + 24.0f, kGaugeHeight + 24.0f});
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(gauge, GamePalette::kInk, false), m_assets, GamePalette::kInk);
+  RectTransform& gauge = ViewBuilder::AddRect(root, "Recipe", kCentre, {kGaugeX, kGaugeCentreY},
+                                              {kGaugeWidth + 24.0f, kGaugeHeight + 24.0f});
+  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(gauge, GamePalette::kInk, false), m_assets,
+                             GamePalette::kInk);
   auto& lerp = gauge.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
   lerp.SetRect(&gauge);
   lerp.SetSizes({Vec2{0.0f, 0.0f}, gauge.SizeDelta()});
@@ -135,12 +141,14 @@ void AnalyseDNAMinigamePanel::BuildGauge(engine::Transform& root) {
                                                   {kGaugeWidth, kGaugeHeight});
   for (int i = 0; i < 3; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    RectTransform& band = ViewBuilder::AddRect(m_liquidImagesContainer->GetTransform(), "Band" + std::to_string(i),
-                                               {0.5f, 0.0f}, {0.0f, 0.0f}, {kGaugeWidth, 10.0f});
+    RectTransform& band =
+        ViewBuilder::AddRect(m_liquidImagesContainer->GetTransform(), "Band" + std::to_string(i),
+                             {0.5f, 0.0f}, {0.0f, 0.0f}, {kGaugeWidth, 10.0f});
     band.SetPivot({0.5f, 0.0f});
     m_liquidImages[index] = &ViewBuilder::AddImage(band, GamePalette::kPaper, false);
     m_liquidImagesRectT[index] = &band;
-    RectTransform& shape = ViewBuilder::AddRect(band.GetTransform(), "Shape", kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
+    RectTransform& shape =
+        ViewBuilder::AddRect(band.GetTransform(), "Shape", kCentre, {0.0f, 0.0f}, {64.0f, 64.0f});
     auto& icon = shape.GetGameObject().AddComponent<engine::ui::Image>();
     icon.SetSprite(Icon(ShapePicture(i), 64.0f));
     icon.SetColor(GamePalette::kInk);
@@ -154,14 +162,17 @@ void AnalyseDNAMinigamePanel::BuildButtons(engine::Transform& root) {
                                                UIStyle::ButtonKind::Secondary, m_assets, kButtonSize);
     auto& rect = static_cast<RectTransform&>(button.GetTransform());
     rect.SetAnchoredPosition({(i - 1) * kButtonSpacing, kButtonY});
-    if (auto* face = button.GetGameObject().GetComponent<engine::ui::Image>()) face->SetColor(GamePalette::kPaper);
+    if (auto* face = button.GetGameObject().GetComponent<engine::ui::Image>())
+      face->SetColor(GamePalette::kPaper);
     if (engine::ui::Text* label = button.Label()) label->GetGameObject().SetActive(false);
     button.SetRepeatOnHold(true, kHoldDelay, kHoldFrequency);
-    RectTransform& inner = ViewBuilder::AddRect(rect.GetTransform(), "Inner", kCentre, {0.0f, 0.0f}, {176.0f, 176.0f});
+    RectTransform& inner =
+        ViewBuilder::AddRect(rect.GetTransform(), "Inner", kCentre, {0.0f, 0.0f}, {176.0f, 176.0f});
     auto& innerImage = inner.GetGameObject().AddComponent<engine::ui::Image>();
     innerImage.SetSprite(Icon("sprites/analyse_dna/drop_button.svg", 176.0f));
     innerImage.SetRaycastTarget(false);
-    RectTransform& shape = ViewBuilder::AddRect(inner.GetTransform(), "Shape", kCentre, {0.0f, -18.0f}, {80.0f, 80.0f});
+    RectTransform& shape =
+        ViewBuilder::AddRect(inner.GetTransform(), "Shape", kCentre, {0.0f, -18.0f}, {80.0f, 80.0f});
     auto& icon = shape.GetGameObject().AddComponent<engine::ui::Image>();
     icon.SetSprite(Icon(ShapePicture(i), 80.0f));
     icon.SetColor(GamePalette::kInk);
@@ -179,17 +190,20 @@ void AnalyseDNAMinigamePanel::BuildButtons(engine::Transform& root) {
     m_colorsButtons.push_back(&button);
     m_colorsButtonsInnerImage.push_back(&innerImage);
   }
-  m_retryButton = &UIStyle::CreateButton(root, "RetryButton", "", UIStyle::ButtonKind::Primary, m_assets, kRetrySize);
+  m_retryButton =
+      &UIStyle::CreateButton(root, "RetryButton", "", UIStyle::ButtonKind::Primary, m_assets, kRetrySize);
   auto& rect = static_cast<RectTransform&>(m_retryButton->GetTransform());
   rect.SetAnchoredPosition(kRetryPosition);
   if (engine::ui::Text* label = m_retryButton->Label()) label->GetGameObject().SetActive(false);
-  RectTransform& icon = ViewBuilder::AddRect(rect.GetTransform(), "Icon", kCentre, {0.0f, 14.0f}, {110.0f, 110.0f});
+  RectTransform& icon =
+      ViewBuilder::AddRect(rect.GetTransform(), "Icon", kCentre, {0.0f, 14.0f}, {110.0f, 110.0f});
   auto& iconImage = icon.GetGameObject().AddComponent<engine::ui::Image>();
   iconImage.SetSprite(Icon("sprites/analyse_dna/retry.svg", 110.0f));
   iconImage.SetRaycastTarget(false);
-  RectTransform& caption = ViewBuilder::AddRect(rect.GetTransform(), "Caption", {0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 50.0f});
-  auto& text = ViewBuilder::AddText(caption, ViewBuilder::Term("analysedna_retry", "Empty"), UIStyle::kCaptionSize,
-                                    GamePalette::kInk, true);
+  RectTransform& caption =
+      ViewBuilder::AddRect(rect.GetTransform(), "Caption", {0.5f, 0.0f}, {0.0f, 30.0f}, {180.0f, 50.0f});
+  auto& text = ViewBuilder::AddText(caption, ViewBuilder::Term("analysedna_retry", "Empty"),
+                                    UIStyle::kCaptionSize, GamePalette::kInk, true);
   text.SetBestFit(true, 24.0f, UIStyle::kCaptionSize);
   text.SetRaycastTarget(false);
   auto& lerp = m_retryButton->GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
@@ -200,7 +214,8 @@ void AnalyseDNAMinigamePanel::BuildButtons(engine::Transform& root) {
 
 void AnalyseDNAMinigamePanel::BuildReveal(engine::Transform& root) {
   RectTransform& frame = ViewBuilder::AddRect(root, "Reveal", kCentre, {0.0f, 24.0f}, kRevealSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(frame, GamePalette::kPaper, false), m_assets, GamePalette::kPaper);
+  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(frame, GamePalette::kPaper, false), m_assets,
+                             GamePalette::kPaper);
   RectTransform& face = ViewBuilder::AddRect(frame.GetTransform(), "Face", kCentre, {0.0f, 0.0f},
                                              kRevealSize - Vec2{40.0f, 40.0f});
   m_revealImage = &face.GetGameObject().AddComponent<engine::ui::Image>();
@@ -211,7 +226,8 @@ void AnalyseDNAMinigamePanel::BuildReveal(engine::Transform& root) {
 }
 
 void AnalyseDNAMinigamePanel::Init(const std::array<engine::Color, 3>& colorsToUse,
-                                   const std::array<float, 3>& liquidHeights, const engine::Sprite& revealSprite) {
+                                   const std::array<float, 3>& liquidHeights,
+                                   const engine::Sprite& revealSprite) {
   m_revealAnimator->SetActive(false);
   m_revealImage->SetSprite(revealSprite);
   Level::minigameFinished = false;

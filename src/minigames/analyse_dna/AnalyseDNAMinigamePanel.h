@@ -66,7 +66,9 @@ class AnalyseDNAMinigamePanel : public Vantor::UI::AUIPanel {
 
   engine::AssetManager* Assets() const { return m_assets; }
   bool IsEmptying() const { return m_emptying; }
-  Vantor::UI::PushButton& ColorButton(int index) const { return *m_colorsButtons[static_cast<std::size_t>(index)]; }
+  Vantor::UI::PushButton& ColorButton(int index) const {
+    return *m_colorsButtons[static_cast<std::size_t>(index)];
+  }
   Vantor::UI::PushButton& RetryButton() const { return *m_retryButton; }
   bool RevealShown() const;
   const std::string& HintText() const;

@@ -27,13 +27,14 @@ void ReadRecipe(const ContentReader& settings, AnalyseDNASettings& record) {
   settings.Require(kRecipe);
   std::vector<float> recipe;
   settings.Read(kRecipe, recipe);
-  if (recipe.size() != 3) settings.Fail(kRecipe, "expected 3 heights, found " + std::to_string(recipe.size()));
+  if (recipe.size() != 3)
+    settings.Fail(kRecipe, "expected 3 heights, found " + std::to_string(recipe.size()));
   if (recipe[0] < AnalyseDNASettings::kMinFirstTop)
     settings.Fail(kRecipe, "the first line sits at least 0.15 up the tube, found " + Fraction(recipe[0]));
   for (std::size_t i = 1; i < 3; ++i) {
     if (recipe[i] - recipe[i - 1] < AnalyseDNASettings::kMinLayer - 1e-4f)
-      settings.Fail(kRecipe, "each line sits at least 0.1 above the one below, found " + Fraction(recipe[i - 1]) +
-                                 " then " + Fraction(recipe[i]));
+      settings.Fail(kRecipe, "each line sits at least 0.1 above the one below, found " +
+                                 Fraction(recipe[i - 1]) + " then " + Fraction(recipe[i]));
   }
   if (recipe[2] > AnalyseDNASettings::kMaxLastTop)
     settings.Fail(kRecipe, "the last line sits at most 0.85 up the tube, found " + Fraction(recipe[2]));
@@ -55,9 +56,11 @@ void ReadColors(const ContentReader& settings, AnalyseDNASettings& record) {
   }
 }
 
-void RequirePictureIn(const ContentReader& settings, const char* field, const char* folder, std::string& out) {
+void RequirePictureIn(const ContentReader& settings, const char* field, const char* folder,
+                      std::string& out) {
   MinigameSettingsReader::RequirePicture(settings, field, out);
-  if (out.rfind(folder, 0) != 0) settings.Fail(field, std::string("a picture of ") + folder + ", found " + out);
+  if (out.rfind(folder, 0) != 0)
+    settings.Fail(field, std::string("a picture of ") + folder + ", found " + out);
 }
 
 }  // namespace

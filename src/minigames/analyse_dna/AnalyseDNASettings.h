@@ -22,8 +22,8 @@ class AnalyseDNASettings : public AMinigameSettings {
   // players; each also carries its own shape on the buttons, gauge and lines.
   static constexpr std::array<const char*, 3> kColorNames = {"blue", "orange", "yellow"};
   static constexpr std::array<engine::Color, 3> kColors = {engine::Color::FromRgba8(0x2f, 0x5f, 0xd0),
-                                                          engine::Color::FromRgba8(0xf0, 0x8a, 0x24),
-                                                          engine::Color::FromRgba8(0xfa, 0xe6, 0x8c)};
+                                                           engine::Color::FromRgba8(0xf0, 0x8a, 0x24),
+                                                           engine::Color::FromRgba8(0xfa, 0xe6, 0x8c)};
 
   // A layer thinner than this cannot be poured within the tolerance of its
   // line, and a recipe topping out higher leaves no room above the last line.

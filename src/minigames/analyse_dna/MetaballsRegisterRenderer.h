@@ -11,7 +11,6 @@ class ARenderer;
 
 namespace Vantor {
 
-
 // Puts its object's renderer into the liquid's look: the renderer stops
 // drawing itself and is drawn by the nearest MetaballsRenderer above it (the
 // step's own), until this object goes.

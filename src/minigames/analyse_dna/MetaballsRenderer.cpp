@@ -59,9 +59,13 @@ void MetaballsRenderer::SetColors(const std::array<engine::Color, 3>& colors) {
   m_material->SetColor(engine::ChannelColorPass::kColor2, colors[2]);
 }
 
-void MetaballsRenderer::SetAlpha(float alpha) { m_material->SetFloat(engine::ChannelColorPass::kAlpha, alpha); }
+void MetaballsRenderer::SetAlpha(float alpha) {
+  m_material->SetFloat(engine::ChannelColorPass::kAlpha, alpha);
+}
 
-float MetaballsRenderer::Alpha() const { return m_material->GetFloat(engine::ChannelColorPass::kAlpha, 1.0f); }
+float MetaballsRenderer::Alpha() const {
+  return m_material->GetFloat(engine::ChannelColorPass::kAlpha, 1.0f);
+}
 
 void MetaballsRenderer::FillCommandBuffer() {
   m_command.clear();

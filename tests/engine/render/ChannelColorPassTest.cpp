@@ -41,7 +41,7 @@ TEST(ChannelColorPassTest, TheStrongestChannelOverTheThresholdPicksTheColour) {
       {Color::FromRgba8(255, 0, 0, 0), kBlue},        // added spots leave the alpha at 0
       {Color::FromRgba8(40, 230, 90, 255), kOrange},  // green wins
       {Color::FromRgba8(100, 20, 200, 255), kYellow},
-      {Color::FromRgba8(140, 0, 0, 0), kInk},         // just over half: the edge
+      {Color::FromRgba8(140, 0, 0, 0), kInk},              // just over half: the edge
       {Color::FromRgba8(120, 100, 0, 0), Color::Clear()},  // under the threshold
   };
   Image field(static_cast<int>(std::size(cases)), 1);

@@ -33,11 +33,8 @@ TEST_F(LiquidHeightTest, FillsTheSpriteFromItsBottomUpToTheHeight) {
     bool bottom, middle, top;
   };
   const Case cases[] = {
-      {0.0f, false, false, false},
-      {0.25f, true, false, false},
-      {0.6f, true, true, false},
-      {1.0f, true, true, true},
-      {1.5f, true, true, true},  // past the top: the whole picture, no more
+      {0.0f, false, false, false}, {0.25f, true, false, false}, {0.6f, true, true, false},
+      {1.0f, true, true, true},    {1.5f, true, true, true},  // past the top: the whole picture, no more
   };
   for (const Case& c : cases) {
     tube.material->SetFloat(Material::kLiquidHeight, c.height);
