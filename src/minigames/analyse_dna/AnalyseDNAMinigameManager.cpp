@@ -145,6 +145,8 @@ void AnalyseDNAMinigameManager::ReadSettings(const AnalyseDNASettings& settings)
 }
 
 void AnalyseDNAMinigameManager::OnDestroy() {
+  m_pipetteTween.Kill();
+  m_tubeTween.Kill();
   m_colorClicked.Reset();
   m_retryClicked.Reset();
   AMinigameManager::OnDestroy();
@@ -155,6 +157,8 @@ void AnalyseDNAMinigameManager::ResetHeights() { m_targetLiquidHeights = {kStart
 // ---------------------------------------------------------------- the scene
 
 void AnalyseDNAMinigameManager::BuildScene() {
+  m_pipetteTween.Kill();
+  m_tubeTween.Kill();
   if (m_scene != nullptr) engine::Object::Destroy(*m_scene);
   const AMinigameManager& self = *this;
   m_scene = &engine::GameObject::Create("AnalyseDNAScene", &GetTransform());
@@ -181,6 +185,7 @@ void AnalyseDNAMinigameManager::BuildScene() {
   m_spawnerTransform = &engine::GameObject::Create("Spawner", &root);
   m_spawnerTransform->GetTransform().SetLocalPosition({0.0f, kSpawnerY, 0.0f});
   engine::GameObject& pipette = engine::GameObject::Create("Pipette", &root);
+  m_pipette = &pipette;
   AddSprite(pipette, Picture("pipette.svg"), 0.8f, kPipetteOrder);
   pipette.GetTransform().SetLocalPosition({0.0f, kSpawnerY + 0.5f, 0.0f});
   m_dropSprite = LoadPicture(Picture("drop.svg"), kDropWidth);
@@ -286,7 +291,9 @@ void AnalyseDNAMinigameManager::OnColorButtonClicked(int index) {
     // A full tube takes no more: the glass knocks, and only emptying helps.
     if (m_refusedPresses++ == 0)
       engine::Log::Info("AnalyseDNAMinigameManager - the tube is full: drops refused until it is emptied");
-    engine::Tween::PunchPosition(m_tube->GetTransform(), {0.08f, 0.0f, 0.0f}, 0.25f).SetTarget(*this);
+    m_tubeTween.Kill(true);
+    m_tubeTween =
+        engine::Tween::PunchPosition(m_tube->GetTransform(), {0.08f, 0.0f, 0.0f}, 0.25f).SetTarget(*m_tube);
     if (attachedUI != nullptr) attachedUI->ShowFullHint();
     return;
   }
@@ -314,6 +321,10 @@ void AnalyseDNAMinigameManager::SpawnDroplet(int index) {
   body.SetVelocity({0.0f, -kDropSpeed});
   drop.AddComponent<engine::CircleCollider2D>().SetRadius(kDropRadius);
   ++m_dropletsSpawned;
+  // The bulb squeezes out each drop.
+  m_pipetteTween.Kill(true);
+  m_pipetteTween = engine::Tween::PunchScale(m_pipette->GetTransform(), {0.12f, -0.12f, 0.0f}, 0.12f, 2)
+                       .SetTarget(*m_pipette);
 }
 
 engine::Routine AnalyseDNAMinigameManager::Pour(int index, float fallTime) {
@@ -369,7 +380,9 @@ void AnalyseDNAMinigameManager::CheckWinCondition() {
   Finish(true, kWinDelay);
   if (attachedUI != nullptr) attachedUI->LaunchRevealAnimation();
   // The tube shakes as the sample gives its answer.
-  engine::Tween::PunchRotation(m_tube->GetTransform(), {0.0f, 0.0f, 6.0f}, 0.6f, 8).SetTarget(*this);
+  m_tubeTween.Kill(true);
+  m_tubeTween =
+      engine::Tween::PunchRotation(m_tube->GetTransform(), {0.0f, 0.0f, 6.0f}, 0.6f, 8).SetTarget(*m_tube);
   if (const Haptics* haptics = ApplicationManager::haptics()) haptics->Play(platform::HapticImpact::Heavy);
 }
 
@@ -390,7 +403,9 @@ void AnalyseDNAMinigameManager::OnRetryButtonClicked() {
   if (!GetGameObject().ActiveInHierarchy() || m_won || m_emptying) return;
   m_emptying = true;
   // The tube tips and drains.
-  engine::Tween::PunchRotation(m_tube->GetTransform(), {0.0f, 0.0f, -12.0f}, 0.8f, 3).SetTarget(*this);
+  m_tubeTween.Kill(true);
+  m_tubeTween =
+      engine::Tween::PunchRotation(m_tube->GetTransform(), {0.0f, 0.0f, -12.0f}, 0.8f, 3).SetTarget(*m_tube);
   StartRoutine(Emptying());
 }
 

@@ -7,6 +7,7 @@
 #include "cases/AMinigameManager.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
 #include "util/Event.h"
 
 namespace engine {
@@ -136,6 +137,7 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   engine::GameObject* m_scene = nullptr;
   engine::GameObject* m_tube = nullptr;
   engine::GameObject* m_spawnerTransform = nullptr;
+  engine::GameObject* m_pipette = nullptr;
   engine::GameObject* m_surface = nullptr;
   DNAToReveal* m_DNAobject = nullptr;
   MetaballsRenderer* m_metaballRenderer = nullptr;
@@ -143,6 +145,9 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   std::array<std::shared_ptr<engine::Material>, 3> m_liquidMaterials{};
   std::array<LiquidBar*, 3> m_steps{};
   engine::Sprite m_dropSprite;
+  // One motion at a time each: a new one finishes the last, so they never drift.
+  engine::TweenHandle m_pipetteTween;
+  engine::TweenHandle m_tubeTween;
 
   std::array<float, 3> m_liquidHeights{};
   std::array<float, 3> m_targetLiquidHeights{};
