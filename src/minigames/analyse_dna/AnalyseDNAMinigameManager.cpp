@@ -168,6 +168,9 @@ void AnalyseDNAMinigameManager::BuildScene() {
   // The liquid's look sits on the scene's root, so every droplet below finds it.
   m_metaballRenderer = &m_scene->AddComponent<MetaballsRenderer>();
   m_metaballRenderer->sortingOrder = kLiquidOrder;
+  // The tube and the droplets' fall from the pipette: all the liquid there is.
+  m_metaballRenderer->SetArea(
+      {-kGlassWidth / 2.0f, kTubeBottom - 0.3f, kGlassWidth, kSpawnerY + 0.5f - kTubeBottom});
 
   engine::GameObject& backdrop = engine::GameObject::Create("Backdrop", &root);
   AddSprite(backdrop, kSolid, 1.0f, kBackdropOrder).color = kBackdropColor;

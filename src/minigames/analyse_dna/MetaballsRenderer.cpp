@@ -1,6 +1,7 @@
 #include "minigames/analyse_dna/MetaballsRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -95,12 +96,35 @@ void MetaballsRenderer::EnsureTargets(engine::Renderer2D& renderer, engine::IVec
   m_camera->targetTexture = m_metaballRT;
 }
 
-void MetaballsRenderer::PlaceCamera(const engine::Camera& main) {
+engine::Rect MetaballsRenderer::ScreenArea(const engine::Camera& main) const {
+  const engine::Rect view = main.PixelRect();
+  if (m_area.width <= 0.0f || m_area.height <= 0.0f || !main.orthographic) return view;
+  const engine::Vec3 origin = GetTransform().Position();
+  const engine::Vec3 low = main.WorldToScreenPoint({origin.x + m_area.x, origin.y + m_area.y, origin.z});
+  const engine::Vec3 high = main.WorldToScreenPoint(
+      {origin.x + m_area.x + m_area.width, origin.y + m_area.y + m_area.height, origin.z});
+  const float left = std::max(view.x, std::min(low.x, high.x));
+  const float right = std::min(view.x + view.width, std::max(low.x, high.x));
+  const float top = std::max(view.y, std::min(low.y, high.y));
+  const float bottom = std::min(view.y + view.height, std::max(low.y, high.y));
+  if (right <= left || bottom <= top) return {0.0f, 0.0f, 0.0f, 0.0f};
+  return {std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
+          std::ceil(bottom) - std::floor(top)};
+}
+
+void MetaballsRenderer::PlaceCamera(const engine::Camera& main, const engine::Rect& screen) {
   engine::Transform& view = m_camera->GetTransform();
-  view.SetPosition(main.GetTransform().Position());
   view.SetRotation(main.GetTransform().Rotation());
   m_camera->orthographic = main.orthographic;
-  m_camera->orthographicSize = main.orthographicSize;
+  // Looking at the centre of the covered pixels, as high as they are.
+  const engine::Rect full = main.PixelRect();
+  const engine::Vec3 mainAt = main.GetTransform().Position();
+  const float depth = main.WorldToScreenPoint(mainAt + main.GetTransform().Forward()).z;
+  const engine::Vec3 centre =
+      main.ScreenToWorldPoint({screen.x + screen.width / 2.0f, screen.y + screen.height / 2.0f, depth});
+  view.SetPosition({centre.x, centre.y, mainAt.z});
+  m_camera->orthographicSize =
+      main.orthographicSize * (full.height > 0.0f ? screen.height / full.height : 1.0f);
   m_camera->fieldOfView = main.fieldOfView;
   m_camera->nearClip = main.nearClip;
   m_camera->farClip = main.farClip;
@@ -109,12 +133,13 @@ void MetaballsRenderer::PlaceCamera(const engine::Camera& main) {
 void MetaballsRenderer::Render(const engine::RenderContext& context) {
   if (context.camera == nullptr || m_command.empty()) return;
   const engine::Camera& main = *context.camera;
-  const engine::Rect view = main.PixelRect();
+  const engine::Rect view = ScreenArea(main);
+  if (view.width < 1.0f || view.height < 1.0f) return;
   const engine::IVec2 size{std::max(1, static_cast<int>(view.width) / m_downsample),
                            std::max(1, static_cast<int>(view.height) / m_downsample)};
   engine::Renderer2D& renderer = context.renderer;
   EnsureTargets(renderer, size);
-  PlaceCamera(main);
+  PlaceCamera(main, view);
 
   const engine::BlendMode blend = renderer.GetBlendMode();
   renderer.PushRenderTarget(m_fieldTexture.get());

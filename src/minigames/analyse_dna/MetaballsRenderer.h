@@ -43,6 +43,9 @@ class MetaballsRenderer : public engine::ARenderer {
   // Rebuilds the list of draws from the registered renderers.
   void FillCommandBuffer();
 
+  // The world rectangle the liquid can be in (x, y lower-left): only that
+  // part of the view is drawn off-screen and recoloured. Empty: the whole view.
+  void SetArea(const engine::Rect& world) { m_area = world; }
   void SetDownsample(int downsample) { m_downsample = downsample < 1 ? 1 : downsample; }
   int Downsample() const { return m_downsample; }
   std::size_t RegisteredCount() const { return m_renderers.size(); }
@@ -62,10 +65,13 @@ class MetaballsRenderer : public engine::ARenderer {
 
  private:
   void EnsureTargets(engine::Renderer2D& renderer, engine::IVec2 size);
-  void PlaceCamera(const engine::Camera& main);
+  // The screen pixels the liquid's picture covers, and the off-screen view that sees them.
+  engine::Rect ScreenArea(const engine::Camera& main) const;
+  void PlaceCamera(const engine::Camera& main, const engine::Rect& screen);
 
   engine::Camera* m_camera = nullptr;  // the off-screen view, a disabled copy of the main camera
   int m_downsample = kDefaultDownsample;
+  engine::Rect m_area{0.0f, 0.0f, 0.0f, 0.0f};
   std::vector<Draw> m_command;
   std::shared_ptr<engine::RenderTexture> m_metaballRT;
   std::shared_ptr<engine::Texture> m_fieldTexture;
