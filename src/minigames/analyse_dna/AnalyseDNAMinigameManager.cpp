@@ -130,6 +130,8 @@ void AnalyseDNAMinigameManager::Init(int stepIndex) {
   m_spawnTimer = 0.0f;
   m_dropletsSpawned = 0;
   m_refusedPresses = 0;
+  m_idleTime = 0.0f;
+  m_idleHintShown = false;
   ResetHeights();
   // The displayed layers start where the poured ones do.
   m_liquidHeights = m_targetLiquidHeights;
@@ -304,6 +306,8 @@ void AnalyseDNAMinigameManager::OnColorButtonClicked(int index) {
   const float fallTime = kFallSeconds - kFallSeconds * PouredTotal();
   StartRoutine(Pour(index, fallTime));
   m_spawnTimer -= m_spawnTime;
+  m_idleTime = 0.0f;
+  m_idleHintShown = false;
   SpawnDroplet(index);
 }
 
@@ -344,6 +348,34 @@ void AnalyseDNAMinigameManager::UpdateManager() {
   UpdateHeight();
   CheckWinCondition();
   PlaceSurfaceLimit();
+  UpdateIdleHint();
+}
+
+int AnalyseDNAMinigameManager::NextMove() const {
+  if (IsFull()) return -1;
+  float poured = 0.0f;
+  int next = 2;
+  for (int i = 2; i >= 0; --i) {
+    if (!IsFine(i)) next = i;
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    poured += m_targetLiquidHeights[i];
+    if (poured > m_stepsHeight[i] + kTolerance) return -1;
+  }
+  return next;
+}
+
+void AnalyseDNAMinigameManager::UpdateIdleHint() {
+  if (m_won || m_emptying || m_idleHintShown) return;
+  m_idleTime += engine::Time::DeltaTime();
+  if (m_idleTime < kIdleHintSeconds || attachedUI == nullptr) return;
+  // Nothing poured for a while: point at the colour the tube needs, or at emptying.
+  m_idleHintShown = true;
+  if (IsFull()) {
+    attachedUI->ShowFullHint();
+  } else {
+    attachedUI->PointAt(NextMove());
+  }
 }
 
 void AnalyseDNAMinigameManager::UpdateHeight() {
@@ -419,6 +451,8 @@ engine::Routine AnalyseDNAMinigameManager::Emptying() {
   ResetHeights();
   UpdateHeight();
   m_emptying = false;
+  m_idleTime = 0.0f;
+  m_idleHintShown = false;
   onEmptyingFinished.Invoke();
 }
 

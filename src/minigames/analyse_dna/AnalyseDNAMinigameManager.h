@@ -53,6 +53,8 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   static constexpr float kLiquidHoldSeconds = 1.0f;
   static constexpr float kLiquidFadeSeconds = 1.5f;
   static constexpr float kDefaultSpawnRate = 5.0f;
+  // Seconds without a drop before the panel points at what to press next.
+  static constexpr float kIdleHintSeconds = 6.0f;
   // The tube's inner space, world units from the step's place.
   static constexpr float kTubeBottom = -1.75f;
   static constexpr float kTubeTop = 2.0f;
@@ -92,6 +94,9 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   float SpawnTime() const { return m_spawnTime; }
   void SetSpawnRate(float rate) { m_spawnRate = rate; }
   float LiquidHeightParameter(int layer) const;
+  // What the player should press next: a colour index, or -1 for emptying
+  // (a layer already stands past its line's window, or the tube is full).
+  int NextMove() const;
   engine::GameObject& Spawner() const { return *m_spawnerTransform; }
   engine::GameObject& Tube() const { return *m_tube; }
   DNAToReveal& DNAObject() const { return *m_DNAobject; }
@@ -116,6 +121,7 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   void RestoreTube();
   void SpawnDroplet(int index);
   void PlaceSurfaceLimit();
+  void UpdateIdleHint();
   engine::Routine Pour(int index, float fallTime);
   engine::Routine Emptying();
   engine::Routine RevealDNA();
@@ -158,6 +164,8 @@ class AnalyseDNAMinigameManager : public AMinigameManager {
   bool m_emptying = false;
   int m_dropletsSpawned = 0;
   int m_refusedPresses = 0;
+  float m_idleTime = 0.0f;
+  bool m_idleHintShown = false;
   Utils::Event<int>::Subscription m_colorClicked;
   Utils::Event<>::Subscription m_retryClicked;
   std::unordered_map<std::string, engine::Sprite> m_pictures;

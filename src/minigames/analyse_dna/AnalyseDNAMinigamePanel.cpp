@@ -276,15 +276,24 @@ void AnalyseDNAMinigamePanel::OnClickColorButton(int index) {
   if (FXManager::IsFading() || Level::minigameFinished || m_emptying) return;
   if (!m_firstPourDone) {
     m_firstPourDone = true;
-    m_colorsButtons[0]->SetIsBouncing(false);
     SetHint("analysedna_hint_lines", "Stop each colour on its line");
   }
+  for (PushButton* button : m_colorsButtons) button->SetIsBouncing(false);
   onColorButtonClicked.Invoke(index);
 }
 
 void AnalyseDNAMinigamePanel::ShowFullHint() {
   SetHint("analysedna_full", "The tube is full: empty it and try again");
   m_retryButton->SetIsBouncing(true);
+}
+
+void AnalyseDNAMinigamePanel::PointAt(int index) {
+  if (index < 0 || index > 2) {
+    SetHint("analysedna_overshoot", "A layer is past its line: empty the tube");
+    m_retryButton->SetIsBouncing(true);
+    return;
+  }
+  m_colorsButtons[static_cast<std::size_t>(index)]->SetIsBouncing(true);
 }
 
 void AnalyseDNAMinigamePanel::OnRetryButtonClick() {

@@ -63,6 +63,9 @@ class AnalyseDNAMinigamePanel : public Vantor::UI::AUIPanel {
   bool OnBackAction() override { return false; }
   // The tube refused a drop: say why, and point at the button that empties it.
   void ShowFullHint();
+  // The player has done nothing for a while: bounce the colour button
+  // `index` (or the emptying button for -1) until the next press.
+  void PointAt(int index);
 
   engine::AssetManager* Assets() const { return m_assets; }
   bool IsEmptying() const { return m_emptying; }

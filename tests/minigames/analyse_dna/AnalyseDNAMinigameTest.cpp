@@ -16,11 +16,11 @@ using Vantor::LiquidBar;
 
 class AnalyseDNAMinigameTest : public AnalyseDNARig {
  protected:
-  // Drops of one colour, one a frame (the tube's rate raised for speed), then
-  // the time for the last to land.
+  // Presses of one colour as the panel passes them on, one a frame (the
+  // tube's rate raised for speed).
   void Drops(int index, int count) {
     for (int i = 0; i < count; ++i) {
-      manager->OnColorButtonClicked(index);
+      panel->OnClickColorButton(index);
       Run(1);
     }
   }
@@ -283,6 +283,25 @@ TEST_F(AnalyseDNAMinigameTest, TheBuiltInPlayerFillsTheTubeRightOrOverfillsItFir
     touch.Tick();
     Vantor::Level::minigameFinished = false;
   }
+}
+
+// Left alone, the panel points at what the tube needs: the first layer not
+// yet right, or emptying once a layer stands past its line's window.
+TEST_F(AnalyseDNAMinigameTest, AnIdleTubePointsAtTheNextMove) {
+  FastStart();
+  Drops(0, 36);
+  Settle();
+  EXPECT_EQ(manager->NextMove(), 1);
+  RunSeconds(AnalyseDNAMinigameManager::kIdleHintSeconds);
+  EXPECT_TRUE(panel->ColorButton(1).isBouncing());
+  EXPECT_FALSE(panel->RetryButton().isBouncing());
+  Drops(1, 60);
+  Settle();
+  EXPECT_EQ(manager->NextMove(), -1) << "layer 1 tops out past 0.65";
+  EXPECT_FALSE(panel->ColorButton(1).isBouncing());
+  RunSeconds(AnalyseDNAMinigameManager::kIdleHintSeconds);
+  EXPECT_TRUE(panel->RetryButton().isBouncing());
+  EXPECT_EQ(panel->HintText(), "A layer is past its line: empty the tube");
 }
 
 TEST(AnalyseDNASettingsTest, RefusesRecipesThatCannotBePoured) {
