@@ -14,6 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import analyse_dna  # noqa: E402
 import dna_profiles  # noqa: E402
 import draw_body  # noqa: E402
 import faces  # noqa: E402
@@ -40,7 +41,11 @@ def main():
     torn.main(root)
     # The brush step's hidden prints are drawn from the prints above.
     reveal_brush.main(root)
+<<<<<<< HEAD
     draw_body.main(root)
+=======
+    analyse_dna.main(root)
+>>>>>>> wt-dna
     # The older single pictures keep their own fixed seeds.
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):

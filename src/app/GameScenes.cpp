@@ -37,6 +37,7 @@
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/draw_body/DrawMinigamePanel.h"
+#include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
 #include "minigames/find/FindMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
@@ -105,6 +106,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::DrawMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::AnalyseDNAMinigamePanel::Create(ui.PanelsRoot(), assets));
   BuildStation(scene, ui, assets, backdrop.GetGameObject());
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();

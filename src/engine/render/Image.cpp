@@ -23,6 +23,12 @@ Image::Image(int width, int height, Color fill)
   for (std::size_t at = 0; at < m_pixels.size(); at += 4) std::memcpy(&m_pixels[at], rgba, 4);
 }
 
+void Image::Resize(int width, int height) {
+  m_width = std::max(width, 0);
+  m_height = std::max(height, 0);
+  m_pixels.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4);
+}
+
 Color Image::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
   const std::size_t at = (static_cast<std::size_t>(y) * m_width + x) * 4;

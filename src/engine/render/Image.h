@@ -15,6 +15,9 @@ class Image {
   Image() = default;
   Image(int width, int height, Color fill = Color::Clear());
 
+  // A new size; the pixels are undefined afterwards. The memory is kept when it suffices.
+  void Resize(int width, int height);
+
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   bool Empty() const { return m_width == 0 || m_height == 0; }

@@ -36,6 +36,10 @@ class Material {
   // The usual names.
   static constexpr const char* kColor = "_Color";
   static constexpr const char* kMainTex = "_MainTex";
+  // Sprites: the fraction of the picture's height, from its bottom edge, that
+  // is drawn (0 nothing, 1 all): a liquid standing in a container. Set on the
+  // material, it wins over the renderer's own fill.
+  static constexpr const char* kLiquidHeight = "_LiquidHeight";
 
  private:
   std::string m_name;

@@ -170,10 +170,10 @@ void Renderer2D::UpdateTexture(Texture& texture, const Image& image) {
   if (image.Width() != texture.Width() || image.Height() != texture.Height()) {
     throw std::invalid_argument("Renderer2D - image size differs from the texture's");
   }
-  std::vector<std::uint8_t> converted(image.ByteSize());
+  m_uploadPixels.resize(image.ByteSize());
   SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(),
-                    SDL_PIXELFORMAT_ARGB8888, converted.data(), image.Pitch());
-  SDL_UpdateTexture(Native(texture), nullptr, converted.data(), image.Pitch());
+                    SDL_PIXELFORMAT_ARGB8888, m_uploadPixels.data(), image.Pitch());
+  SDL_UpdateTexture(Native(texture), nullptr, m_uploadPixels.data(), image.Pitch());
 }
 
 void Renderer2D::Clear(Color color) {
@@ -382,6 +382,15 @@ Image Renderer2D::ReadPixels(const Rect& pixels) const {
     throw SdlFailure("cannot read pixels back");
   }
   return image;
+}
+
+void Renderer2D::ReadPixelsInto(Image& into) const {
+  into.Resize(Width(), Height());
+  if (into.Empty()) return;
+  if (SDL_RenderReadPixels(Native(m_renderer), nullptr, SDL_PIXELFORMAT_RGBA32, into.Data(), into.Pitch()) !=
+      0) {
+    throw SdlFailure("cannot read pixels back");
+  }
 }
 
 bool Renderer2D::SavePng(const std::string& path) {

@@ -110,6 +110,9 @@ class Renderer2D {
   // Pixels of the current target (or a part of it).
   Image ReadPixels() const;
   Image ReadPixels(const Rect& pixels) const;
+  // The whole current target into `into`, which keeps its memory when the
+  // size is unchanged: a read-back every frame allocates nothing.
+  void ReadPixelsInto(Image& into) const;
   // Writes the screen as it stands to a PNG file; false (with a log line) on failure.
   bool SavePng(const std::string& path);
 
@@ -133,6 +136,8 @@ class Renderer2D {
   // Vertices in the platform's layout, kept between calls so drawing does not allocate.
   struct NativeVertices;
   std::unique_ptr<NativeVertices> m_nativeVertices;
+  // Pixels converted for an upload, kept so updating a texture every frame does not allocate.
+  std::vector<std::uint8_t> m_uploadPixels;
   // Textures watch this to know whether the renderer still exists.
   std::shared_ptr<int> m_alive;
 };

@@ -47,7 +47,12 @@ const SpriteMask* SpriteRenderer::ActiveMask() const {
 void SpriteRenderer::Render(const RenderContext& context) {
   if (!sprite.texture || context.camera == nullptr) return;
   const Color tint = MaterialTint(color);
-  if (tint.a <= 0.0f || (fillMethod != FillMethod::None && fillAmount <= 0.0f)) return;
+  // A liquid height on the material fills from the bottom, whatever fill the renderer has.
+  const bool liquid = material != nullptr && material->HasFloat(Material::kLiquidHeight);
+  const FillMethod method = liquid ? FillMethod::Vertical : fillMethod;
+  const float amount = liquid ? material->GetFloat(Material::kLiquidHeight) : fillAmount;
+  const int origin = liquid ? 0 : fillOrigin;
+  if (tint.a <= 0.0f || (method != FillMethod::None && amount <= 0.0f)) return;
   const Camera& camera = *context.camera;
   const Mat4 matrix = Mirrored(GetTransform().LocalToWorldMatrix(), flipX, flipY);
   const bool masked = maskInteraction != MaskInteraction::None;
@@ -55,26 +60,26 @@ void SpriteRenderer::Render(const RenderContext& context) {
   // Asked to show only inside a mask that is not there: nothing is inside.
   if (masked && activeMask == nullptr) return;
   if (activeMask != nullptr) context.renderer.PushClip(activeMask->ScreenRect(camera));
-  if (fillMethod == FillMethod::None || fillAmount >= 1.0f) {
+  if (method == FillMethod::None || amount >= 1.0f) {
     WorldQuad::Draw(context.renderer, sprite.texture.get(), sprite.PixelRect(),
                     WorldQuad::Project(camera, matrix, LocalBounds()), tint);
-  } else if (fillMethod == FillMethod::Radial360) {
+  } else if (method == FillMethod::Radial360) {
     RenderRadialFill(context.renderer, camera, matrix, tint);
   } else {
-    RenderLinearFill(context.renderer, camera, matrix, tint);
+    RenderLinearFill(context.renderer, camera, matrix, tint, method, amount, origin);
   }
   if (activeMask != nullptr) context.renderer.PopClip();
 }
 
 void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
-                                      Color tint) const {
-  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+                                      Color tint, FillMethod method, float fill, int origin) const {
+  const float amount = std::clamp(fill, 0.0f, 1.0f);
   Rect local = LocalBounds();
   Rect src = sprite.PixelRect();
-  if (fillMethod == FillMethod::Horizontal) {
+  if (method == FillMethod::Horizontal) {
     const float cut = local.width * amount;
     const float srcCut = src.width * amount;
-    if (fillOrigin == 1) {
+    if (origin == 1) {
       local.x += local.width - cut;
       src.x += src.width - srcCut;
     }
@@ -84,7 +89,7 @@ void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera
     // Local y grows upwards, texture rows downwards.
     const float cut = local.height * amount;
     const float srcCut = src.height * amount;
-    if (fillOrigin == 1) {
+    if (origin == 1) {
       local.y += local.height - cut;
     } else {
       src.y += src.height - srcCut;

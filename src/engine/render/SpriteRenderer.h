@@ -39,7 +39,8 @@ class SpriteRenderer : public ARenderer, public IColorTarget {
   void Render(const RenderContext& context) override;
 
  private:
-  void RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint) const;
+  void RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint,
+                        FillMethod method, float amount, int origin) const;
   void RenderRadialFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint) const;
   const SpriteMask* ActiveMask() const;
 };
