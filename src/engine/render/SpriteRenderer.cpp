@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -54,7 +55,9 @@ void SpriteRenderer::Render(const RenderContext& context) {
   // Asked to show only inside a mask that is not there: nothing is inside.
   if (masked && activeMask == nullptr) return;
   if (activeMask != nullptr) context.renderer.PushClip(activeMask->ScreenRect(camera));
-  if (fillMethod == FillMethod::None || fillAmount >= 1.0f) {
+  if (activeMask != nullptr && activeMask->shape == MaskShape::Ellipse) {
+    RenderThroughEllipse(context.renderer, camera, matrix, tint, *activeMask);
+  } else if (fillMethod == FillMethod::None || fillAmount >= 1.0f) {
     WorldQuad::Draw(context.renderer, sprite.texture.get(), sprite.PixelRect(),
                     WorldQuad::Project(camera, matrix, LocalBounds()), tint);
   } else if (fillMethod == FillMethod::Radial360) {
@@ -65,11 +68,44 @@ void SpriteRenderer::Render(const RenderContext& context) {
   if (activeMask != nullptr) context.renderer.PopClip();
 }
 
-void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
-                                      Color tint) const {
-  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+void SpriteRenderer::RenderThroughEllipse(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
+                                          Color tint, const SpriteMask& mask) {
+  mask.ScreenEllipse(camera, m_outline);
+  BuildGeometry(camera, matrix, tint);
+  m_clipped.clear();
+  m_clip.Clip(m_vertices, m_indices, m_outline, m_clipped);
+  if (!m_clipped.empty()) renderer.DrawGeometry(sprite.texture.get(), m_clipped);
+}
+
+void SpriteRenderer::BuildGeometry(const Camera& camera, const Mat4& matrix, Color tint) {
+  m_vertices.clear();
+  m_indices.clear();
+  if (fillMethod == FillMethod::Radial360 && fillAmount < 1.0f) {
+    BuildRadialFan(camera, matrix, tint);
+    return;
+  }
   Rect local = LocalBounds();
   Rect src = sprite.PixelRect();
+  if (fillMethod != FillMethod::None && fillAmount < 1.0f) LinearCut(local, src);
+  BuildQuad(camera, matrix, tint, local, src);
+}
+
+void SpriteRenderer::BuildQuad(const Camera& camera, const Mat4& matrix, Color tint, const Rect& local,
+                               const Rect& src) {
+  const std::array<Vec2, 4> corners = WorldQuad::Project(camera, matrix, local);
+  const float texWidth = static_cast<float>(sprite.texture->Width());
+  const float texHeight = static_cast<float>(sprite.texture->Height());
+  const float u0 = src.x / texWidth, u1 = (src.x + src.width) / texWidth;
+  const float v0 = src.y / texHeight, v1 = (src.y + src.height) / texHeight;
+  m_vertices.push_back({corners[0], tint, {u0, v0}});
+  m_vertices.push_back({corners[1], tint, {u1, v0}});
+  m_vertices.push_back({corners[2], tint, {u1, v1}});
+  m_vertices.push_back({corners[3], tint, {u0, v1}});
+  m_indices.insert(m_indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
+void SpriteRenderer::LinearCut(Rect& local, Rect& src) const {
+  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   if (fillMethod == FillMethod::Horizontal) {
     const float cut = local.width * amount;
     const float srcCut = src.width * amount;
@@ -79,23 +115,37 @@ void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera
     }
     local.width = cut;
     src.width = srcCut;
-  } else {
-    // Local y grows upwards, texture rows downwards.
-    const float cut = local.height * amount;
-    const float srcCut = src.height * amount;
-    if (fillOrigin == 1) {
-      local.y += local.height - cut;
-    } else {
-      src.y += src.height - srcCut;
-    }
-    local.height = cut;
-    src.height = srcCut;
+    return;
   }
+  // Local y grows upwards, texture rows downwards.
+  const float cut = local.height * amount;
+  const float srcCut = src.height * amount;
+  if (fillOrigin == 1) {
+    local.y += local.height - cut;
+  } else {
+    src.y += src.height - srcCut;
+  }
+  local.height = cut;
+  src.height = srcCut;
+}
+
+void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
+                                      Color tint) const {
+  Rect local = LocalBounds();
+  Rect src = sprite.PixelRect();
+  LinearCut(local, src);
   WorldQuad::Draw(renderer, sprite.texture.get(), src, WorldQuad::Project(camera, matrix, local), tint);
 }
 
 void SpriteRenderer::RenderRadialFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
-                                      Color tint) const {
+                                      Color tint) {
+  m_vertices.clear();
+  m_indices.clear();
+  BuildRadialFan(camera, matrix, tint);
+  renderer.DrawGeometry(sprite.texture.get(), m_vertices, m_indices);
+}
+
+void SpriteRenderer::BuildRadialFan(const Camera& camera, const Mat4& matrix, Color tint) {
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   static constexpr float kOriginAngles[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};
   const float start = kOriginAngles[std::clamp(fillOrigin, 0, 3)];
@@ -114,20 +164,19 @@ void SpriteRenderer::RenderRadialFill(Renderer2D& renderer, const Camera& camera
   };
   // A fan from the centre through where the sweep starts, every corner it has passed and
   // where it ends: the sides between corners are straight, so nothing is cut off.
-  std::vector<float> offsets{0.0f};
+  m_offsets.clear();
+  m_offsets.push_back(0.0f);
   for (const float corner : {kPi / 4, 3 * kPi / 4, -3 * kPi / 4, -kPi / 4}) {
     const float offset = std::fmod((corner - start) * direction + 4 * kPi, 2 * kPi);
-    if (offset > 0.0f && offset < sweep) offsets.push_back(offset);
+    if (offset > 0.0f && offset < sweep) m_offsets.push_back(offset);
   }
-  offsets.push_back(sweep);
-  std::sort(offsets.begin(), offsets.end());
-  std::vector<Vertex2D> vertices{vertexAt({0.5f, 0.5f})};
-  for (const float offset : offsets) vertices.push_back(vertexAt(SquareEdge(start + direction * offset)));
-  std::vector<int> indices;
-  for (int i = 1; i < static_cast<int>(vertices.size()) - 1; ++i) {
-    indices.insert(indices.end(), {0, i, i + 1});
+  m_offsets.push_back(sweep);
+  std::sort(m_offsets.begin(), m_offsets.end());
+  m_vertices.push_back(vertexAt({0.5f, 0.5f}));
+  for (const float offset : m_offsets) m_vertices.push_back(vertexAt(SquareEdge(start + direction * offset)));
+  for (int i = 1; i < static_cast<int>(m_vertices.size()) - 1; ++i) {
+    m_indices.insert(m_indices.end(), {0, i, i + 1});
   }
-  renderer.DrawGeometry(sprite.texture.get(), vertices, indices);
 }
 
 }  // namespace engine
