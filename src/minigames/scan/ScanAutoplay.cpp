@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "minigames/common/Scanner.h"
 #include "minigames/scan/ScanMinigameManager.h"
@@ -12,25 +11,18 @@ namespace Vantor {
 
 void ScanAutoplay::Play(AMinigameManager& manager, IAutoplayTouch& touch, bool /*lose*/) {
   auto* scan = dynamic_cast<ScanMinigameManager*>(&manager);
-  if (scan == nullptr || !scan->IsInitialized() || touch.Busy()) return;
-  const Scene::MainScene::Scanner& scanner = scan->GetScanner();
-  if (scanner.ScanFinished()) {
-    if (touch.IsPressed()) touch.Release();
-    return;
-  }
-  if (!touch.IsPressed()) {
-    m_finger = scan->ScannerObject().GetTransform().Position();
-    touch.Press(touch.ScreenPointOfWorld(m_finger));
-    return;
-  }
-  // Over the evidence: hold still while the ring fills.
-  if (scanner.IsLoadingEvidence()) return;
+  if (scan == nullptr || !scan->IsInitialized() || touch.Busy() || scan->GetScanner().ScanFinished()) return;
+  const engine::Vec3 from = scan->ScannerObject().GetTransform().Position();
   const engine::Vec3 target = scan->Evidence().GetTransform().Position();
-  const engine::Vec3 to{target.x - m_finger.x, target.y - m_finger.y, 0.0f};
-  const float step = kSpeed * engine::Time::DeltaTime();
-  const float distance = glm::length(to);
-  m_finger += distance <= step ? to : to * (step / distance);
-  touch.MoveTo(touch.ScreenPointOfWorld(m_finger));
+  if (!m_dragged) {
+    const float distance = glm::length(engine::Vec2{target.x - from.x, target.y - from.y});
+    touch.Drag(touch.ScreenPointOfWorld(from), touch.ScreenPointOfWorld(target), distance / kSpeed);
+    m_dragged = true;
+    return;
+  }
+  // Over the evidence: the finger rests while the ring fills.
+  touch.Hold(touch.ScreenPointOfWorld(target), kHoldSeconds);
+  m_dragged = false;
 }
 
 }  // namespace Vantor

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "input/InputManager.h"
 #include "minigames/common/Scanner.h"
 #include "minigames/common/WorldSparkRing.h"
@@ -179,6 +180,13 @@ void ScanMinigameManager::GlintWhenIdle() {
 
 void ScanMinigameManager::OnEvidenceFound() {
   if (!m_isInitialized || !GetGameObject().ActiveInHierarchy()) return;
+  // Found: the evidence stays lit on the surface while the scanner goes.
+  m_hiddenEvidence->maskInteraction = engine::MaskInteraction::None;
+  engine::Transform& evidence = m_evidence->GetTransform();
+  engine::Tween::PunchScale(evidence, {0.18f, 0.18f, 0.0f}, 0.5f, 4, 0.5f).SetTarget(*this);
+  const Vec3 at = evidence.Position();
+  WorldSparkRing::Spawn({at.x, at.y, 0.0f}, m_lens->Load(kRingPicture, 64.0f, WorldSparkRing::kRingUnits),
+                        m_lens->Load(kSparkPicture, 64.0f, 0.25f), "ScanFound");
   Finish(true, kEndDelay);
 }
 

@@ -29,8 +29,9 @@ using Vantor::UI::ViewBuilder;
 
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kTitlePosition{0.0f, -190.0f};
-constexpr Vec2 kTitleSize{960.0f, 190.0f};
+// Under the in-case bar of step numbers.
+constexpr Vec2 kTitlePosition{0.0f, -300.0f};
+constexpr Vec2 kTitleSize{960.0f, 170.0f};
 constexpr const char* kRing = "sprites/scan/progress_ring.svg";
 constexpr const char* kBack = "sprites/scan/progress_back.svg";
 

@@ -30,7 +30,7 @@ ScanSettings::Evidence ReadEvidence(const ContentReader& evidence, const std::st
   evidence.Read("position", record.position);
   if (std::fabs(record.position.x) > ScanSettings::kMaxOffsetX ||
       record.position.y < ScanSettings::kMinOffsetY || record.position.y > ScanSettings::kMaxOffsetY) {
-    evidence.Fail("position", "the evidence lies on the surface: at most 2.2 across, 3.6 down and 2.4 up");
+    evidence.Fail("position", "the evidence lies on the surface: at most 2.2 across, 3.6 down and 2 up");
   }
   evidence.Read("rotation", record.rotation, -360.0f, 360.0f);
   evidence.Read("size", record.size, 0.8f, 3.0f);

@@ -27,7 +27,7 @@ class ScanSettings : public AMinigameSettings {
   // surface and clear of the title card at the top.
   static constexpr float kMaxOffsetX = 2.2f;
   static constexpr float kMinOffsetY = -3.6f;
-  static constexpr float kMaxOffsetY = 2.4f;
+  static constexpr float kMaxOffsetY = 2.0f;
 
   std::string scene;  // sprites/scan/scene_NAME.svg; the lens shows scene_NAME_scan.svg
   Evidence evidence;

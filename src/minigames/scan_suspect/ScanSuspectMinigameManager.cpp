@@ -31,7 +31,7 @@ constexpr float kCoatDeclaredHeight = 440.0f;
 constexpr float kFaceDeclared = 256.0f;
 constexpr float kFaceDeclaredHeight = 320.0f;
 // The face stands on the coat's collar: this much of the face's height overlaps the coat.
-constexpr float kCollarOverlap = 0.12f;
+constexpr float kCollarOverlap = 0.2f;
 constexpr float kWeaponCardUnits = 1.4f;
 
 }  // namespace

@@ -33,7 +33,7 @@ class ScanSuspectMinigameManager : public AMinigameManager {
   static constexpr int kSideCount = 2;
   // World units from the step's place.
   static constexpr float kColumnX = 1.4f;
-  static constexpr float kCoatY = -1.2f;
+  static constexpr float kCoatY = -1.0f;
   static constexpr float kCoatWidth = 2.3f;
   static constexpr float kFaceWidth = 1.6f;
   static constexpr float kRoomWidth = 5.625f;

@@ -28,10 +28,10 @@ using engine::ui::RectTransform;
 using Vantor::UI::UIStyle;
 using Vantor::UI::ViewBuilder;
 
-// From the screen's centre, reference units; the top 180 stay free for the in-case bar.
-constexpr Vec2 kTitleBoxPos{0.0f, 700.0f};
+// From the screen's centre, reference units; the top 210 stay free for the in-case bar.
+constexpr Vec2 kTitleBoxPos{0.0f, 640.0f};
 constexpr Vec2 kTitleBoxSize{1000.0f, 210.0f};
-constexpr Vec2 kWeaponCardPos{0.0f, 500.0f};
+constexpr Vec2 kWeaponCardPos{0.0f, 425.0f};
 constexpr Vec2 kWeaponCardSize{250.0f, 190.0f};
 constexpr float kMinTitleSize = 64.0f;
 

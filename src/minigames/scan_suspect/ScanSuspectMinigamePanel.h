@@ -33,10 +33,10 @@ class ScanSuspectMinigamePanel : public Vantor::UI::AUIPanel {
   static constexpr const char* kTitleTerm = "scansuspect_title";
   static constexpr const char* kHintTerm = "scansuspect_hint";
   static constexpr const char* kPickTerm = "scansuspect_pick";
-  // The tags, reference units: over each suspect's feet.
+  // The tags, reference units: at each suspect's feet, clear of the skip button.
   static constexpr float kColumnX = 269.0f;
   static constexpr engine::Vec2 kTagSize{440.0f, 150.0f};
-  static constexpr float kTagY = 250.0f;  // their centre, from the bottom
+  static constexpr float kTagY = 420.0f;  // their centre, from the bottom
 
   // True when the one carrying the weapon was picked.
   inline static Utils::Event<bool> onChoiceDone;
