@@ -47,7 +47,7 @@ class ScanMinigameManager : public AMinigameManager {
   // Evidence counts as under the lens within this share of its drawn size.
   static constexpr float kEvidenceReach = 0.3f;
   // Where the progress display rides, from the lens's centre.
-  static constexpr engine::Vec3 kDisplayOffset{0.0f, 1.45f, 0.0f};
+  static constexpr engine::Vec3 kDisplayOffset{0.0f, 1.55f, 0.0f};
   // Seconds without touching the evidence before the spot glints, and between glints.
   static constexpr float kHintAfter = 8.0f;
   static constexpr float kHintEvery = 4.0f;
