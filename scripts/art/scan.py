@@ -9,7 +9,7 @@ scanner itself, its progress ring and the ring's backing.
 Suspect scan: four places where two suspects stand (a security checkpoint, a police lobby, a
 station platform, a night street), each with its lens form; two coats a suspect wears, with their
 X-ray forms; the X-ray forms of what a pocket may hide (the ten pool weapons and three harmless
-things); the looking glass.
+things); the faces of the kit without their tile; the looking glass.
 
 The lens forms are made from the plain pictures by one colour map (lightness turned into the
 scanner's blue ramp, dark outlines lit up), so the two forms always line up. Lightness alone
@@ -345,6 +345,18 @@ def pocket_items():
         xray_of(source, "scan_suspect", "xray_%s.svg" % name, "Harmless %s in a pocket, in X-ray." % name)
 
 
+def heads():
+    """The faces of the kit without their line-up tile, to stand on a coat."""
+    for nn in range(1, 17):
+        source = open(os.path.join(ROOT, "faces", "face_%02d.svg" % nn)).read()
+        body = source.split("-->", 1)[1].rsplit("</svg>", 1)[0].lstrip("\n")
+        body = re.sub(r'  <rect x="0" y="0" width="256" height="320" rx="24" fill="#[0-9a-f]{6}"/>\n', "", body, count=1)
+        body = re.sub(r'  <g stroke="#[0-9a-f]{6}" stroke-width="3">(<path d="M0 [0-9]+ L256 [0-9]+"/>)+</g>\n', "", body,
+                      count=1)
+        write("scan_suspect", "head_%02d.svg" % nn, body, 256, 320,
+              "Face kit %02d without its tile, standing on a suspect's collar." % nn)
+
+
 def glass():
     # 320 x 460: the lens centred at (160, 160), window radius 130; the handle below.
     b = path("M140 300 L124 440 Q160 456 196 440 L180 300 Z", "#8a5a3c", sw=8)
@@ -378,6 +390,7 @@ def main(root=None):
         lens_form("scan_suspect", name, "The %s through the looking glass." % name.split("_")[1])
     coats()
     pocket_items()
+    heads()
     glass()
 
 

@@ -142,8 +142,9 @@ void ScanSuspectMinigameManager::BuildSuspect(const ScanSuspectSettings& setting
   engine::GameObject& face = engine::GameObject::Create("Face", &coat.GetTransform());
   face.GetTransform().SetLocalPosition(
       {0.0f, coatHeight / 2.0f + faceHeight * (0.5f - kCollarOverlap), 0.0f});
-  m_lens->AddPicture(face, side == 0 ? settings.leftSuspect : settings.rightSuspect, kFaceDeclared,
-                     kFaceWidth, kFaceOrder, false);
+  const std::string& suspect = side == 0 ? settings.leftSuspect : settings.rightSuspect;
+  m_lens->AddPicture(face, ScanSuspectSettings::HeadPicture(suspect), kFaceDeclared, kFaceWidth, kFaceOrder,
+                     false);
   m_coats[index] = &coat;
 }
 

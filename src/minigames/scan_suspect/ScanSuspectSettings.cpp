@@ -21,6 +21,7 @@ void RequireFace(const ContentReader& settings, const char* field, std::string& 
   MinigameSettingsReader::RequirePicture(settings, field, out);
   if (out.rfind("sprites/faces/", 0) != 0)
     settings.Fail(field, "a suspect is a whole face of sprites/faces/, found " + out);
+  RequireFile(settings, field, ScanSuspectSettings::HeadPicture(out), "standing form");
 }
 
 }  // namespace
@@ -41,6 +42,12 @@ std::string ScanSuspectSettings::LensPicture(const std::string& room) {
 
 std::string ScanSuspectSettings::CoatPicture(const std::string& coat, bool xray) {
   return std::string(kFolder) + "coat_" + coat + (xray ? "_xray.svg" : ".svg");
+}
+
+std::string ScanSuspectSettings::HeadPicture(const std::string& face) {
+  const std::string name = std::filesystem::path(face).filename().string();
+  // face_NN.svg -> head_NN.svg
+  return std::string(kFolder) + "head_" + (name.rfind("face_", 0) == 0 ? name.substr(5) : name);
 }
 
 std::shared_ptr<const ScanSuspectSettings> ScanSuspectSettings::Read(const ContentReader& settings) {

@@ -33,6 +33,8 @@ class ScanSuspectSettings : public AMinigameSettings {
   // The looking glass's form of a room: the same name with "_scan".
   static std::string LensPicture(const std::string& room);
   static std::string CoatPicture(const std::string& coat, bool xray);
+  // A face of the kit as it stands on a coat, without its tile: sprites/scan_suspect/head_NN.svg.
+  static std::string HeadPicture(const std::string& face);
 
   // Throws ContentError naming the file and field.
   static std::shared_ptr<const ScanSuspectSettings> Read(const ContentReader& settings);
