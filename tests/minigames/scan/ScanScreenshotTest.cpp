@@ -124,5 +124,23 @@ TEST_F(ScanScreenshotTest, EveryPlaceWithTheGlassOverThePocketAndAPick) {
   }
 }
 
+// The French titles and tags stay inside their boxes.
+TEST_F(ScanScreenshotTest, BothScreensInFrench) {
+  WithPictures("fr");
+  StartScan({{"type", "Weapon"},
+             {"scene", "sprites/scan/scene_desk.svg"},
+             {"evidence",
+              {{"picture", "sprites/weapons/poison_bottle.svg"}, {"position", {1.0, 1.2}}, {"size", 2.0}}}});
+  EXPECT_TRUE(SaveScreenshot("scan-shots", "scan_desk_fr"));
+  StartSuspects({{"isLeftSuspect", true},
+                 {"leftSuspect", "sprites/faces/face_12.svg"},
+                 {"rightSuspect", "sprites/faces/face_02.svg"},
+                 {"weapon", "sprites/weapons/crowbar.svg"},
+                 {"decoy", "sprites/photo/keys.svg"},
+                 {"room", "sprites/scan_suspect/room_street.svg"}});
+  EXPECT_EQ(suspectPanel->TitleText().GetText(), "QUI PORTE L'ARME ?");
+  EXPECT_TRUE(SaveScreenshot("scan-shots", "suspect_street_fr"));
+}
+
 }  // namespace
 }  // namespace scantest
