@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the game's UI click, the lie detector's beep, the chalk's scratch and reveal, and its
-short music loop.
+"""Generates the game's UI click, the lie detector's beep, the chalk's scratch and reveal, the
+scanner's hum and chime, and its short music loop.
 
 Pure arithmetic, no randomness: the same script always writes the same bytes, so
 the WAV files in assets/audio/ can be regenerated and compared at any time.
@@ -132,6 +132,29 @@ def music_loop():
     return buffer
 
 
+
+def scan_hum():
+    """The scanner reading evidence: a soft pulsing hum, 0.8 s, that loops without a seam."""
+    length = int(RATE * 0.8)
+    out = []
+    for i in range(length):
+        t = i / RATE
+        pulse = 0.6 + 0.4 * math.sin(2 * math.pi * 5 * t)  # five pulses: whole cycles in 0.8 s
+        tone = math.sin(2 * math.pi * 440 * t) + 0.35 * math.sin(2 * math.pi * 880 * t)
+        out.append(0.5 * pulse * tone)
+    return out
+
+
+def scan_found():
+    """The scan completing: three rising pips, 360 ms."""
+    out = []
+    for k, hz in enumerate((1320, 1660, 1980)):
+        for i in range(int(RATE * 0.12)):
+            t = i / RATE
+            edge = min(1.0, t / 0.004) * math.exp(-t * 18)
+            out.append(edge * (math.sin(2 * math.pi * hz * t) + 0.2 * math.sin(4 * math.pi * hz * t)))
+    return out
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "audio")
@@ -141,6 +164,8 @@ def main():
     write_wav(os.path.join(out_dir, "music_loop.wav"), music_loop())
     write_wav(os.path.join(out_dir, "chalk_scratch.wav"), chalk_scratch())
     write_wav(os.path.join(out_dir, "chalk_reveal.wav"), chalk_reveal())
+    write_wav(os.path.join(out_dir, "scan_hum.wav"), scan_hum())
+    write_wav(os.path.join(out_dir, "scan_found.wav"), scan_found())
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ import interview  # noqa: E402
 import scenes  # noqa: E402
 import torn  # noqa: E402
 import reveal_brush  # noqa: E402
+import scan  # noqa: E402
 import weapons  # noqa: E402
 
 
@@ -41,11 +42,10 @@ def main():
     torn.main(root)
     # The brush step's hidden prints are drawn from the prints above.
     reveal_brush.main(root)
-<<<<<<< HEAD
     draw_body.main(root)
-=======
     analyse_dna.main(root)
->>>>>>> wt-dna
+    # The scan steps' traces are drawn from the brush's.
+    scan.main(root)
     # The older single pictures keep their own fixed seeds.
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):

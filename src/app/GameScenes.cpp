@@ -38,6 +38,8 @@
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/draw_body/DrawMinigamePanel.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
+#include "minigames/scan/ScanMinigamePanel.h"
+#include "minigames/scan_suspect/ScanSuspectMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
 #include "minigames/find/FindMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
@@ -107,6 +109,8 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::DrawMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::AnalyseDNAMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::ScanMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::ScanSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
   BuildStation(scene, ui, assets, backdrop.GetGameObject());
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();

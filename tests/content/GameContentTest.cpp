@@ -101,7 +101,7 @@ TEST(GameContentTest, EachKindReadsItsTuningFromTheGameSection) {
   const GameContent content = GameContent::Load(CASEFILE_ASSETS_DIR, Kinds());
   const MinigameTunings& tunings = content.config.game.minigames;
   EXPECT_FLOAT_EQ(tunings.Get<RevealBrushTuning>(MiniGameType::RevealBrush).revealGPEBrushStartPos.y, -3.0f);
-  EXPECT_FLOAT_EQ(tunings.Get<ScanTuning>(MiniGameType::Scan).scanGPEScannerStartPos.y, -3.5f);
+  EXPECT_FLOAT_EQ(tunings.Get<ScanTuning>(MiniGameType::Scan).scanGPEScannerStartPos.y, -2.0f);
   EXPECT_FLOAT_EQ(tunings.Get<PhotoTuning>(MiniGameType::Photo).photoGPECamStartPos.y, 0.0f);
   EXPECT_FLOAT_EQ(tunings.Get<PuzzleTuning>(MiniGameType::Puzzle).snappingDistance, 1.0f);
   EXPECT_EQ(tunings.Find(MiniGameType::Choice), nullptr);

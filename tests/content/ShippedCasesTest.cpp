@@ -15,6 +15,8 @@
 #include "minigames/lie_detector/LieDetectorSettings.h"
 #include "minigames/line_up/LineUpSettings.h"
 #include "minigames/photo/PhotoSettings.h"
+#include "minigames/scan/ScanSettings.h"
+#include "minigames/scan_suspect/ScanSuspectSettings.h"
 #include "minigames/snapface/SnapfaceSettings.h"
 #include "minigames/witness/WitnessSettings.h"
 
@@ -137,6 +139,31 @@ TEST_F(ShippedCasesTest, LieDetectorsCatchTheCulpritBesideAnotherSuspect) {
       const auto& detector = step.SettingsAs<LieDetectorSettings>();
       EXPECT_EQ(detector.Liar(), level->characterSprite);
       EXPECT_NE(detector.leftSuspect, detector.rightSuspect);
+    }
+  }
+}
+
+// The weapon under the glass is in the culprit's pocket, and the print or DNA a
+// scan finds comes back in a later choice that names its owner.
+TEST_F(ShippedCasesTest, ScansPointAtTheCulprit) {
+  for (const CaseTemplate* level : AllCases()) {
+    const std::string number = SuspectNumber(level->characterSprite, "sprites/suspects/portrait_");
+    for (std::size_t i = 0; i < level->minigames.size(); ++i) {
+      const MinigameTemplate& step = level->minigames[i];
+      SCOPED_TRACE(level->file + " minigames[" + std::to_string(i) + "]");
+      if (step.kind == MiniGameType::ScanSuspect) {
+        const auto& scan = step.SettingsAs<ScanSuspectSettings>();
+        const std::string& carrier = scan.isLeftSuspect ? scan.leftSuspect : scan.rightSuspect;
+        EXPECT_EQ(SuspectNumber(carrier, "sprites/faces/face_"), number);
+      }
+      if (step.kind != MiniGameType::Scan || step.settings->subKind == "Weapon") continue;
+      const std::string& clue = step.SettingsAs<ScanSettings>().evidence.picture;
+      const bool named = std::any_of(level->minigames.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     level->minigames.end(), [&](const MinigameTemplate& later) {
+                                       return later.kind == MiniGameType::Choice &&
+                                              later.SettingsAs<ChoiceSettings>().realData == clue;
+                                     });
+      EXPECT_TRUE(named) << clue << " is never tied to its owner";
     }
   }
 }

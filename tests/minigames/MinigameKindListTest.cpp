@@ -99,15 +99,20 @@ class ExtraKindTest : public ::testing::Test {
 
   ExtraKindTest() : m_kinds(ContentKinds(TestMinigameKinds())) {
     m_folder.Write(
-        kCase, json{{"caseType", "Night Watch"},
-                    {"characterName", "Ada Crane"},
-                    {"characterSprite", "sprites/suspects/suspect_01.svg"},
-                    {"offerCardSprite", "sprites/cards/silhouette.svg"},
-                    {"minigames",
-                     {{{"kind", "Stakeout"},
-                       {"settings",
-                        {{"type", "Night"}, {"suspect", "sprites/suspects/suspect_01.svg"}, {"hours", 5}}}},
-                      {{"kind", "Scan"}, {"settings", {{"type", "DNA"}}}}}}});
+        kCase,
+        json{{"caseType", "Night Watch"},
+             {"characterName", "Ada Crane"},
+             {"characterSprite", "sprites/suspects/suspect_01.svg"},
+             {"offerCardSprite", "sprites/cards/silhouette.svg"},
+             {"minigames",
+              {{{"kind", "Stakeout"},
+                {"settings",
+                 {{"type", "Night"}, {"suspect", "sprites/suspects/suspect_01.svg"}, {"hours", 5}}}},
+               {{"kind", "Scan"},
+                {"settings",
+                 {{"type", "DNA"},
+                  {"scene", "sprites/scan/scene_desk.svg"},
+                  {"evidence", {{"picture", "sprites/dna/dna_05.svg"}, {"position", {1.0, -1.0}}}}}}}}}});
     m_folder.Edit(kAssets, "/vipLevels/-", json(kCase));
     m_folder.Edit(kAssets, "/dailyMissions/0/missions/1",
                   json{{"missionType", "CheckXMinigameCount"},

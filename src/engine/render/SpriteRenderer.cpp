@@ -49,10 +49,10 @@ void SpriteRenderer::Render(const RenderContext& context) {
   const Color tint = MaterialTint(color);
   // A liquid height on the material fills from the bottom, whatever fill the renderer has.
   const bool liquid = material != nullptr && material->HasFloat(Material::kLiquidHeight);
-  const FillMethod method = liquid ? FillMethod::Vertical : fillMethod;
-  const float amount = liquid ? material->GetFloat(Material::kLiquidHeight) : fillAmount;
-  const int origin = liquid ? 0 : fillOrigin;
-  if (tint.a <= 0.0f || (method != FillMethod::None && amount <= 0.0f)) return;
+  m_method = liquid ? FillMethod::Vertical : fillMethod;
+  m_amount = liquid ? material->GetFloat(Material::kLiquidHeight) : fillAmount;
+  m_origin = liquid ? 0 : fillOrigin;
+  if (tint.a <= 0.0f || (m_method != FillMethod::None && m_amount <= 0.0f)) return;
   const Camera& camera = *context.camera;
   const Mat4 matrix = Mirrored(GetTransform().LocalToWorldMatrix(), flipX, flipY);
   const bool masked = maskInteraction != MaskInteraction::None;
@@ -60,51 +60,100 @@ void SpriteRenderer::Render(const RenderContext& context) {
   // Asked to show only inside a mask that is not there: nothing is inside.
   if (masked && activeMask == nullptr) return;
   if (activeMask != nullptr) context.renderer.PushClip(activeMask->ScreenRect(camera));
-  if (method == FillMethod::None || amount >= 1.0f) {
+  if (activeMask != nullptr && activeMask->shape == MaskShape::Ellipse) {
+    RenderThroughEllipse(context.renderer, camera, matrix, tint, *activeMask);
+  } else if (m_method == FillMethod::None || m_amount >= 1.0f) {
     WorldQuad::Draw(context.renderer, sprite.texture.get(), sprite.PixelRect(),
                     WorldQuad::Project(camera, matrix, LocalBounds()), tint);
-  } else if (method == FillMethod::Radial360) {
+  } else if (m_method == FillMethod::Radial360) {
     RenderRadialFill(context.renderer, camera, matrix, tint);
   } else {
-    RenderLinearFill(context.renderer, camera, matrix, tint, method, amount, origin);
+    RenderLinearFill(context.renderer, camera, matrix, tint);
   }
   if (activeMask != nullptr) context.renderer.PopClip();
 }
 
-void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
-                                      Color tint, FillMethod method, float fill, int origin) const {
-  const float amount = std::clamp(fill, 0.0f, 1.0f);
+void SpriteRenderer::RenderThroughEllipse(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
+                                          Color tint, const SpriteMask& mask) {
+  mask.ScreenEllipse(camera, m_outline);
+  BuildGeometry(camera, matrix, tint);
+  m_clipped.clear();
+  m_clip.Clip(m_vertices, m_indices, m_outline, m_clipped);
+  if (!m_clipped.empty()) renderer.DrawGeometry(sprite.texture.get(), m_clipped);
+}
+
+void SpriteRenderer::BuildGeometry(const Camera& camera, const Mat4& matrix, Color tint) {
+  m_vertices.clear();
+  m_indices.clear();
+  if (m_method == FillMethod::Radial360 && m_amount < 1.0f) {
+    BuildRadialFan(camera, matrix, tint);
+    return;
+  }
   Rect local = LocalBounds();
   Rect src = sprite.PixelRect();
-  if (method == FillMethod::Horizontal) {
+  if (m_method != FillMethod::None && m_amount < 1.0f) LinearCut(local, src);
+  BuildQuad(camera, matrix, tint, local, src);
+}
+
+void SpriteRenderer::BuildQuad(const Camera& camera, const Mat4& matrix, Color tint, const Rect& local,
+                               const Rect& src) {
+  const std::array<Vec2, 4> corners = WorldQuad::Project(camera, matrix, local);
+  const float texWidth = static_cast<float>(sprite.texture->Width());
+  const float texHeight = static_cast<float>(sprite.texture->Height());
+  const float u0 = src.x / texWidth, u1 = (src.x + src.width) / texWidth;
+  const float v0 = src.y / texHeight, v1 = (src.y + src.height) / texHeight;
+  m_vertices.push_back({corners[0], tint, {u0, v0}});
+  m_vertices.push_back({corners[1], tint, {u1, v0}});
+  m_vertices.push_back({corners[2], tint, {u1, v1}});
+  m_vertices.push_back({corners[3], tint, {u0, v1}});
+  m_indices.insert(m_indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
+void SpriteRenderer::LinearCut(Rect& local, Rect& src) const {
+  const float amount = std::clamp(m_amount, 0.0f, 1.0f);
+  if (m_method == FillMethod::Horizontal) {
     const float cut = local.width * amount;
     const float srcCut = src.width * amount;
-    if (origin == 1) {
+    if (m_origin == 1) {
       local.x += local.width - cut;
       src.x += src.width - srcCut;
     }
     local.width = cut;
     src.width = srcCut;
-  } else {
-    // Local y grows upwards, texture rows downwards.
-    const float cut = local.height * amount;
-    const float srcCut = src.height * amount;
-    if (origin == 1) {
-      local.y += local.height - cut;
-    } else {
-      src.y += src.height - srcCut;
-    }
-    local.height = cut;
-    src.height = srcCut;
+    return;
   }
+  // Local y grows upwards, texture rows downwards.
+  const float cut = local.height * amount;
+  const float srcCut = src.height * amount;
+  if (m_origin == 1) {
+    local.y += local.height - cut;
+  } else {
+    src.y += src.height - srcCut;
+  }
+  local.height = cut;
+  src.height = srcCut;
+}
+
+void SpriteRenderer::RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
+                                      Color tint) const {
+  Rect local = LocalBounds();
+  Rect src = sprite.PixelRect();
+  LinearCut(local, src);
   WorldQuad::Draw(renderer, sprite.texture.get(), src, WorldQuad::Project(camera, matrix, local), tint);
 }
 
 void SpriteRenderer::RenderRadialFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix,
-                                      Color tint) const {
-  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+                                      Color tint) {
+  m_vertices.clear();
+  m_indices.clear();
+  BuildRadialFan(camera, matrix, tint);
+  renderer.DrawGeometry(sprite.texture.get(), m_vertices, m_indices);
+}
+
+void SpriteRenderer::BuildRadialFan(const Camera& camera, const Mat4& matrix, Color tint) {
+  const float amount = std::clamp(m_amount, 0.0f, 1.0f);
   static constexpr float kOriginAngles[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};
-  const float start = kOriginAngles[std::clamp(fillOrigin, 0, 3)];
+  const float start = kOriginAngles[std::clamp(m_origin, 0, 3)];
   const float direction = fillClockwise ? -1.0f : 1.0f;
   const float sweep = 2 * kPi * amount;
   const Rect local = LocalBounds();
@@ -120,31 +169,19 @@ void SpriteRenderer::RenderRadialFill(Renderer2D& renderer, const Camera& camera
   };
   // A fan from the centre through where the sweep starts, every corner it has passed and
   // where it ends: the sides between corners are straight, so nothing is cut off.
-  // At most the start, four corners and the end: fixed room, nothing asked
-  // of the heap for a ring drawn every frame.
-  std::array<float, 6> offsets{};
-  std::size_t count = 0;
-  offsets[count++] = 0.0f;
+  m_offsets.clear();
+  m_offsets.push_back(0.0f);
   for (const float corner : {kPi / 4, 3 * kPi / 4, -3 * kPi / 4, -kPi / 4}) {
     const float offset = std::fmod((corner - start) * direction + 4 * kPi, 2 * kPi);
-    if (offset > 0.0f && offset < sweep) offsets[count++] = offset;
+    if (offset > 0.0f && offset < sweep) m_offsets.push_back(offset);
   }
-  offsets[count++] = sweep;
-  std::sort(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(count));
-  std::array<Vertex2D, 7> vertices{};
-  vertices[0] = vertexAt({0.5f, 0.5f});
-  for (std::size_t i = 0; i < count; ++i)
-    vertices[i + 1] = vertexAt(SquareEdge(start + direction * offsets[i]));
-  const std::size_t vertexCount = count + 1;
-  std::array<int, 15> indices{};
-  std::size_t indexCount = 0;
-  for (int i = 1; i + 1 < static_cast<int>(vertexCount); ++i) {
-    indices[indexCount++] = 0;
-    indices[indexCount++] = i;
-    indices[indexCount++] = i + 1;
+  m_offsets.push_back(sweep);
+  std::sort(m_offsets.begin(), m_offsets.end());
+  m_vertices.push_back(vertexAt({0.5f, 0.5f}));
+  for (const float offset : m_offsets) m_vertices.push_back(vertexAt(SquareEdge(start + direction * offset)));
+  for (int i = 1; i < static_cast<int>(m_vertices.size()) - 1; ++i) {
+    m_indices.insert(m_indices.end(), {0, i, i + 1});
   }
-  renderer.DrawGeometry(sprite.texture.get(), std::span<const Vertex2D>(vertices.data(), vertexCount),
-                        std::span<const int>(indices.data(), indexCount));
 }
 
 }  // namespace engine

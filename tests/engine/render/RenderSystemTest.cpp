@@ -146,6 +146,51 @@ TEST_F(RenderSystemTest, MaskAndFillsLimitWhatASpriteShows) {
   EXPECT_TRUE(Near(pixels.PixelAt(50, 96), Color::Black()));
 }
 
+// A round window: only what lies inside the ellipse in the mask's rectangle
+// shows, with the picture where it belongs (texture coordinates cut along).
+TEST_F(RenderSystemTest, EllipseMaskShowsOnlyInsideTheLens) {
+  Image halves(40, 40);  // green left, blue right: 4 x 4 units around the origin
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) halves.SetPixel(x, y, x < 20 ? kGreen : kBlue);
+  }
+  auto& picture = Create("hidden").AddComponent<SpriteRenderer>();
+  picture.sprite.texture = m_system->Renderer().CreateTexture(halves);
+  picture.sprite.pixelsPerUnit = 10;
+  picture.maskInteraction = MaskInteraction::VisibleInsideMask;
+  auto& lens = Create("lens").AddComponent<SpriteMask>();
+  lens.sprite = Solid(Color::White());  // 2 x 2 units: a circle of 19.2 pixels around (54, 96)
+  lens.shape = MaskShape::Ellipse;
+  picture.mask = &lens;
+
+  Image pixels = Render();
+  EXPECT_TRUE(Near(pixels.PixelAt(54 - 10, 96), kGreen));
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 10, 96), kBlue));
+  EXPECT_TRUE(Near(pixels.PixelAt(54, 96 + 17), kGreen)) << "just inside the rim, below the centre";
+  // Inside the mask's rectangle but outside its circle: nothing.
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 16, 96 + 16), Color::Black()));
+  EXPECT_TRUE(Near(pixels.PixelAt(54 - 16, 96 - 16), Color::Black()));
+
+  // Stretched and moved with its object: an ellipse 4 units wide, 2 high, at (0.5, 0).
+  lens.GetTransform().SetLocalScale({2, 1, 1});
+  lens.GetTransform().SetPosition({0.5f, 0, 0});
+  pixels = Render();
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 9 + 25, 96), kBlue));
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 9 - 30, 96), kGreen));
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 9, 96 + 24), Color::Black()));
+
+  // A fill through the lens keeps both limits: a quarter from the top, clockwise.
+  lens.GetTransform().SetLocalScale({1, 1, 1});
+  lens.GetTransform().SetPosition({0, 0, 0});
+  picture.fillMethod = FillMethod::Radial360;
+  picture.fillOrigin = 2;
+  picture.fillAmount = 0.25f;
+  pixels = Render();
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 8, 96 - 8), kBlue));
+  EXPECT_TRUE(Near(pixels.PixelAt(54 - 8, 96 - 8), Color::Black()));
+  EXPECT_TRUE(Near(pixels.PixelAt(54 + 17, 96 - 17), Color::Black()))
+      << "the quarter's corner lies outside the lens";
+}
+
 // A countdown ring at any amount keeps the picture's corners that the sweep has passed.
 TEST_F(RenderSystemTest, RadialFillKeepsTheCornersItHasPassed) {
   auto& sprite = AddSprite("timer", kRed, 0, 0);
