@@ -16,8 +16,10 @@ void MeshRenderer::Render(const RenderContext& context) {
   const Vec3 toLight = -glm::normalize(lightDirection);
   const Color tint = MaterialTint(color);
 
-  std::vector<Vec3> world(mesh.vertices.size());
-  std::vector<Vec3> view(mesh.vertices.size());
+  m_world.resize(mesh.vertices.size());
+  m_view.resize(mesh.vertices.size());
+  std::vector<Vec3>& world = m_world;
+  std::vector<Vec3>& view = m_view;
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     world[i] = Vec3(matrix * Vec4(mesh.vertices[i], 1.0f));
     view[i] = camera.WorldToViewPoint(world[i]);

@@ -31,6 +31,9 @@ class MeshRenderer : public ARenderer, public IColorTarget {
   };
   std::vector<Face> m_faces;
   std::vector<Vertex2D> m_vertices;
+  // Corners in world and camera space, kept from frame to frame.
+  std::vector<Vec3> m_world;
+  std::vector<Vec3> m_view;
 };
 
 }  // namespace engine

@@ -23,6 +23,10 @@ class SpriteRenderer : public ARenderer, public IColorTarget {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
+  // One-sided: the picture shows only from the side it faces (its object's
+  // -z side, the side a camera at rest looks at), like a label on a box that
+  // turns away with its face.
+  bool twoSided = true;
 
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;
@@ -42,6 +46,7 @@ class SpriteRenderer : public ARenderer, public IColorTarget {
   void RenderLinearFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint) const;
   void RenderRadialFill(Renderer2D& renderer, const Camera& camera, const Mat4& matrix, Color tint) const;
   const SpriteMask* ActiveMask() const;
+  bool FacesAway(const Camera& camera, const Mat4& matrix) const;
 };
 
 }  // namespace engine
