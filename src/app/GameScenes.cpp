@@ -36,6 +36,7 @@
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
+#include "minigames/rotate/RotateMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
 #include "minigames/find/FindMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
@@ -103,6 +104,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::PuzzleMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::RotateMinigamePanel::Create(ui.PanelsRoot(), assets));
   BuildStation(scene, ui, assets, backdrop.GetGameObject());
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
