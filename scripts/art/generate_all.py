@@ -21,6 +21,7 @@ import interview  # noqa: E402
 import scenes  # noqa: E402
 import torn  # noqa: E402
 import reveal_brush  # noqa: E402
+import rotate_objects  # noqa: E402
 import weapons  # noqa: E402
 
 
@@ -39,6 +40,8 @@ def main():
     torn.main(root)
     # The brush step's hidden prints are drawn from the prints above.
     reveal_brush.main(root)
+    # The rotate step's objects are models, kept beside the pictures in assets/rotate.
+    rotate_objects.main(os.path.join(root, "..", "rotate"))
     # The older single pictures keep their own fixed seeds.
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):
