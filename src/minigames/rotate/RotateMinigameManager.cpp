@@ -137,6 +137,9 @@ void RotateMinigameManager::BuildScene(const RotateSettings* settings) {
   m_stepCamera->depth = 1.0f;
   m_stepCamera->backgroundColor = kBackdropColor;
   m_stepCamera->cullingMask = 1u << kLayer;
+  // The main camera leaves the object to the step's camera rather than drawing it flat underneath.
+  if (engine::Camera* main = engine::Camera::Main(); main != nullptr && main != m_stepCamera)
+    main->cullingMask &= ~(1u << kLayer);
   m_Camera = &m_cameraObject->AddComponent<engine::SphereCollider>();
   m_Camera->SetRadius(kCameraColliderRadius);
   m_foundSound = &m_cameraObject->AddComponent<engine::AudioSource>();
