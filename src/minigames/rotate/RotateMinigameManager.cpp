@@ -40,7 +40,7 @@ constexpr const char* kFoundSound = "audio/detector_beep.wav";
 // The hand picture is 160 pixels wide, the pool pictures 256.
 constexpr float kHandDeclaredWidth = 160.0f;
 constexpr float kTraceDeclaredWidth = 256.0f;
-constexpr float kHandWidth = 0.9f;
+constexpr float kHandWidth = 0.75f;
 
 // The trace sits this far off its face, so the face never covers it.
 constexpr float kTraceLift = 0.015f;
@@ -185,7 +185,7 @@ void RotateMinigameManager::BuildTuto() {
   // A hand before the object, sweeping sideways: drag to turn.
   m_Tuto = &Create("Tuto", *m_scene);
   engine::Transform& hand = m_Tuto->GetTransform();
-  const Vec3 from{-0.6f, -1.0f, -2.5f};
+  const Vec3 from{-0.6f, -0.7f, -2.5f};
   hand.SetLocalPosition(from);
   auto& picture = m_Tuto->AddComponent<engine::SpriteRenderer>();
   picture.sortingOrder = kHandOrder;

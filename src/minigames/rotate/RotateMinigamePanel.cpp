@@ -25,7 +25,8 @@ using Vantor::UI::ViewBuilder;
 
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kTitlePosition{0.0f, -190.0f};
+// Below the case's top bar (menu and steps), so neither hides the other.
+constexpr Vec2 kTitlePosition{0.0f, -300.0f};
 constexpr Vec2 kTitleSize{960.0f, 190.0f};
 
 std::string UpperCase(std::string text) {
@@ -67,7 +68,8 @@ void RotateMinigamePanel::Awake() {
   m_objectiveText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
   m_objectiveText->SetRaycastTarget(false);
 
-  RectTransform& hint = ViewBuilder::AddRect(root, "RotateHint", kBottom, {0.0f, 90.0f}, {900.0f, 110.0f});
+  // Above the case's skip button.
+  RectTransform& hint = ViewBuilder::AddRect(root, "RotateHint", kBottom, {0.0f, 300.0f}, {900.0f, 110.0f});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk.WithAlpha(0.85f));
   RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");

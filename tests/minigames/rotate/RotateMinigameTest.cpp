@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RotateRig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -248,6 +251,30 @@ TEST_F(RotateMinigameTest, TheBuiltInPlayerTurnsEveryShippedObjectUntilItsTraceI
     }
     EXPECT_TRUE(manager->Founded());
   }
+}
+
+TEST_F(RotateMinigameTest, EveryShippedRotateStepIsFoundByTheBuiltInPlayerFromItsStart) {
+  int steps = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CASEFILE_ASSETS_DIR "/cases")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream file(entry.path());
+    const nlohmann::json level = nlohmann::json::parse(file);
+    for (const nlohmann::json& minigame : level.at("minigames")) {
+      if (minigame.at("kind") != "Rotate") continue;
+      SCOPED_TRACE(entry.path().filename().string() + " " + minigame.at("settings").dump());
+      ++steps;
+      TearDown();
+      SetUp();
+      Start(minigame.at("settings"), {20.0f, 0.0f, 0.0f});
+      Vantor::RotateAutoplay player;
+      for (int i = 0; i < 60 * 20 && !manager->Founded(); ++i) {
+        player.Play(*manager, touch, false);
+        Run(1);
+      }
+      EXPECT_TRUE(manager->Founded());
+    }
+  }
+  EXPECT_GE(steps, 4);
 }
 
 }  // namespace
