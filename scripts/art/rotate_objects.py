@@ -189,10 +189,14 @@ def parcel():
         m.face([[x0, -h, d], [x1, -h, d], [x1, h, d], [x0, h, d]], color, centre)
     m.face([[-w, -h, -d], [w, -h, -d], [w, -h, d], [-w, -h, d]], CARDBOARD_DARK, centre)
     m.face([[-w, -h, -d], [-w, h, -d], [-w, h, d], [-w, -h, d]], CARDBOARD_DARK, centre)
-    m.face([[w, -h, -d], [w, h, -d], [w, h, d], [w, -h, d]], CARDBOARD_DARK, centre)
-    # A shipping label on the right side, upright like the trace on it.
-    lx = w + 0.004
-    m.face([[lx, -0.4, -0.3], [lx, 0.4, -0.3], [lx, 0.4, 0.3], [lx, -0.4, 0.3]], PAPER, centre)
+    # The right side holds a shipping label, upright like the trace on it. The label is cut into
+    # the side (a frame of cardboard round it) rather than laid over it: two faces in one plane
+    # would fight over which one the painter draws last.
+    outer = [[w, -h, -d], [w, h, -d], [w, h, d], [w, -h, d]]
+    label = [[w, -0.4, -0.3], [w, 0.4, -0.3], [w, 0.4, 0.3], [w, -0.4, 0.3]]
+    for k in range(4):
+        m.face([outer[k], outer[(k + 1) % 4], label[(k + 1) % 4], label[k]], CARDBOARD_DARK, centre)
+    m.face(label, PAPER, centre)
     return {
         "model": m.json(),
         "blockers": [blocker([-0.78, -0.58, -0.58], [0.78, 0.58, 0.58])],
