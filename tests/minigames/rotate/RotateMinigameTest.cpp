@@ -23,8 +23,10 @@ class RotateMinigameTest : public RotateRig {
  protected:
   Quat ObjectRotation() const { return manager->Object().GetTransform().Rotation(); }
 
-  // Drags from the middle of the screen by `units` of the main camera, over a few frames.
-  void DragBy(engine::Vec2 units, int frames = 6) {
+  // Drags from the middle of the screen by `units` of the main camera, over a
+  // few frames. Each frame moves past the touch surface's drag threshold, which
+  // swallows a first move shorter than itself.
+  void DragBy(engine::Vec2 units, int frames = 3) {
     const engine::Vec2 pixels{units.x * PixelsPerUnit(), -units.y * PixelsPerUnit()};
     touch.Drag(Middle(), Middle() + pixels, frames / 60.0f);
     Run(frames + 3);

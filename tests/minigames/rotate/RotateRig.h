@@ -107,6 +107,8 @@ class RotateRig : public apptest::RootRig {
 
   RotateMinigameManager& Start(const nlohmann::json& settings, engine::Vec3 place = {0.0f, 0.0f, 0.0f}) {
     StartRoot();
+    // The finger's world units follow the window, whatever screen an earlier test drew on.
+    engine::Camera::SetScreenSize({540, 960});
     step.kind = Vantor::MiniGameType::Rotate;
     step.kindName = "Rotate";
     step.position = place;
