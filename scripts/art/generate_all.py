@@ -24,6 +24,7 @@ import scenes  # noqa: E402
 import torn  # noqa: E402
 import reveal_brush  # noqa: E402
 import scan  # noqa: E402
+import rotate_objects  # noqa: E402
 import weapons  # noqa: E402
 
 
@@ -46,6 +47,8 @@ def main():
     analyse_dna.main(root)
     # The scan steps' traces are drawn from the brush's.
     scan.main(root)
+    # The rotate step's objects are models, kept beside the pictures in assets/rotate.
+    rotate_objects.main(os.path.join(root, "..", "rotate"))
     # The older single pictures keep their own fixed seeds.
     for script, target in (("prints.py", "prints"), ("dna.py", "prints"),
                            ("office.py", os.path.join("backgrounds", "office.svg"))):

@@ -40,6 +40,7 @@
 #include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
 #include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan_suspect/ScanSuspectMinigamePanel.h"
+#include "minigames/rotate/RotateMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
 #include "minigames/find/FindMinigamePanel.h"
 #include "minigames/photo/PhotoMinigamePanel.h"
@@ -111,6 +112,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::AnalyseDNAMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::ScanMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::ScanSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
+  ui.RegisterPanel(&Scene::MainScene::UI::RotateMinigamePanel::Create(ui.PanelsRoot(), assets));
   BuildStation(scene, ui, assets, backdrop.GetGameObject());
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();

@@ -16,8 +16,10 @@ void MeshRenderer::Render(const RenderContext& context) {
   const Vec3 toLight = -glm::normalize(lightDirection);
   const Color tint = MaterialTint(color);
 
-  std::vector<Vec3> world(mesh.vertices.size());
-  std::vector<Vec3> view(mesh.vertices.size());
+  m_world.resize(mesh.vertices.size());
+  m_view.resize(mesh.vertices.size());
+  std::vector<Vec3>& world = m_world;
+  std::vector<Vec3>& view = m_view;
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     world[i] = Vec3(matrix * Vec4(mesh.vertices[i], 1.0f));
     view[i] = camera.WorldToViewPoint(world[i]);
@@ -38,7 +40,7 @@ void MeshRenderer::Render(const RenderContext& context) {
     const Color base = t < mesh.colors.size() ? mesh.colors[t] : Color::White();
     const Color shaded{base.r * tint.r * light, base.g * tint.g * light, base.b * tint.b * light,
                        base.a * tint.a};
-    Face face{centre.z, {}};
+    Face face{centre.z, t, {}};
     const int ids[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
       const Vec3 screen = camera.ViewToScreen(view[ids[k]], pixels);
@@ -46,8 +48,10 @@ void MeshRenderer::Render(const RenderContext& context) {
     }
     m_faces.push_back(face);
   }
-  std::stable_sort(m_faces.begin(), m_faces.end(),
-                   [](const Face& x, const Face& y) { return x.depth > y.depth; });
+  // Far to near, ties in mesh order. Not stable_sort: that asks for a scratch buffer every frame.
+  std::sort(m_faces.begin(), m_faces.end(), [](const Face& x, const Face& y) {
+    return x.depth != y.depth ? x.depth > y.depth : x.index < y.index;
+  });
   m_vertices.clear();
   for (const Face& face : m_faces) m_vertices.insert(m_vertices.end(), face.corners, face.corners + 3);
   context.renderer.DrawGeometry(nullptr, m_vertices);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/ARenderer.h"
@@ -27,10 +28,14 @@ class MeshRenderer : public ARenderer, public IColorTarget {
  private:
   struct Face {
     float depth;
+    std::size_t index;  // the triangle's place in the mesh: ties keep mesh order
     Vertex2D corners[3];
   };
   std::vector<Face> m_faces;
   std::vector<Vertex2D> m_vertices;
+  // Corners in world and camera space, kept from frame to frame.
+  std::vector<Vec3> m_world;
+  std::vector<Vec3> m_view;
 };
 
 }  // namespace engine

@@ -44,6 +44,15 @@ const SpriteMask* SpriteRenderer::ActiveMask() const {
   return found != nullptr && found->IsActiveAndEnabled() ? found : nullptr;
 }
 
+bool SpriteRenderer::FacesAway(const Camera& camera, const Mat4& matrix) const {
+  // The picture's face looks along the object's -z; seen from behind (or edge
+  // on) it is not drawn.
+  const Vec3 facing = -Vec3(matrix[2]);
+  const Transform& eye = camera.GetTransform();
+  const Vec3 toEye = camera.orthographic ? -eye.Forward() : eye.Position() - Vec3(matrix[3]);
+  return glm::dot(facing, toEye) <= 0.0f;
+}
+
 void SpriteRenderer::Render(const RenderContext& context) {
   if (!sprite.texture || context.camera == nullptr) return;
   const Color tint = MaterialTint(color);
@@ -55,6 +64,7 @@ void SpriteRenderer::Render(const RenderContext& context) {
   if (tint.a <= 0.0f || (m_method != FillMethod::None && m_amount <= 0.0f)) return;
   const Camera& camera = *context.camera;
   const Mat4 matrix = Mirrored(GetTransform().LocalToWorldMatrix(), flipX, flipY);
+  if (!twoSided && FacesAway(camera, GetTransform().LocalToWorldMatrix())) return;
   const bool masked = maskInteraction != MaskInteraction::None;
   const SpriteMask* activeMask = ActiveMask();
   // Asked to show only inside a mask that is not there: nothing is inside.

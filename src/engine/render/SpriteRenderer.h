@@ -27,6 +27,10 @@ class SpriteRenderer : public ARenderer, public IColorTarget {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
+  // One-sided: the picture shows only from the side it faces (its object's
+  // -z side, the side a camera at rest looks at), like a label on a box that
+  // turns away with its face.
+  bool twoSided = true;
 
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;
@@ -68,6 +72,7 @@ class SpriteRenderer : public ARenderer, public IColorTarget {
   std::vector<Vec2> m_outline;
   std::vector<Vertex2D> m_clipped;
   ConvexClip m_clip;
+  bool FacesAway(const Camera& camera, const Mat4& matrix) const;
 };
 
 }  // namespace engine

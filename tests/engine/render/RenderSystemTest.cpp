@@ -73,6 +73,29 @@ TEST_F(RenderSystemTest, SpriteSitsByItsPivotAndCameraCullsLayers) {
   EXPECT_TRUE(Near(Render().PixelAt(56, 94), Color::Black()));
 }
 
+TEST_F(RenderSystemTest, AOneSidedSpriteShowsOnlyTheSideItFaces) {
+  auto& sprite = AddSprite("label", kRed, 0, 0);
+  sprite.twoSided = false;
+  struct Case {
+    bool perspective;
+    float yaw;  // degrees the label is turned about the vertical axis
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, 0.0f, true}, {false, 60.0f, true}, {false, 180.0f, false}, {false, 100.0f, false},
+      {true, 0.0f, true},  {true, -70.0f, true}, {true, 180.0f, false},  {true, 95.0f, false},
+  };
+  for (const Case& c : cases) {
+    m_camera->orthographic = !c.perspective;
+    sprite.GetTransform().SetEulerAngles({0, c.yaw, 0});
+    EXPECT_EQ(!Near(Render().PixelAt(54, 96), Color::Black()), c.shown)
+        << (c.perspective ? "perspective" : "orthographic") << ", turned " << c.yaw;
+  }
+  // Two-sided (the default) shows its back as well.
+  sprite.twoSided = true;
+  EXPECT_TRUE(Near(Render().PixelAt(54, 96), kRed));
+}
+
 TEST_F(RenderSystemTest, BandQuadShowsOnlyItsBandOfTheMaterialTexture) {
   Image stripes(8, 40);
   const Color bands[4] = {kRed, kGreen, kBlue, Color::White()};
