@@ -85,12 +85,14 @@ AutoPlayer::AutoPlayer(AutoplaySession& session) : m_session(session) {}
 
 void AutoPlayer::Start() {
   m_levelFinished = Level::onLevelFinished.Subscribe([this](bool win) { m_caseResult = win; });
+  m_stepFinished = AMinigameManager::onFinishedDelay.Subscribe([this](bool win) { NoteStepFinished(win); });
   engine::Log::Info("AutoPlayer - playing " + std::to_string(m_session.GetOptions().cases) + " cases" +
                     (m_session.GetOptions().lose ? " on the defeat path" : ""));
 }
 
 void AutoPlayer::OnDestroy() {
   m_levelFinished.Reset();
+  m_stepFinished.Reset();
   m_touch.Cancel();
 }
 
@@ -119,6 +121,9 @@ std::string AutoPlayer::Situation() const {
 void AutoPlayer::WatchForStall() {
   std::string situation = Situation();
   if (situation != m_situation) {
+    // Where the frames go, to see what the player waits for (--log-level debug).
+    if (!m_situation.empty())
+      engine::Log::Debug("AutoPlayer - " + std::to_string(m_framesInSituation) + " frames in " + m_situation);
     m_situation = std::move(situation);
     m_framesInSituation = 0;
     m_shotPending = true;
@@ -141,6 +146,7 @@ void AutoPlayer::Update() {
   if (m_quitting) return;
 
   if (HandleTestAd() || HandleConsent()) return;
+  LiftIdleFinger();
   UI::AUIManager* ui = SceneUI();
   if (ui == nullptr || FXManager::IsFading()) return;
   if (UI::AUIPopup* popup = ui->ActivePopup()) {
@@ -156,6 +162,15 @@ void AutoPlayer::Update() {
     return;
   }
   if (level != nullptr && !m_caseResult) PlayStep(*ui, *level);
+}
+
+void AutoPlayer::LiftIdleFinger() {
+  // A step can end under a finger still down (the brush's last rub finds the
+  // last trace): its strategy is no longer asked, so the player lifts the
+  // finger itself, as a person does once the step is over, before the next
+  // step's strategy waits for a free finger.
+  if (!m_touch.IsPressed() || m_touch.Busy()) return;
+  if (Level::minigameFinished || Level::minigameSkipped || FXManager::IsFading()) m_touch.Release();
 }
 
 bool AutoPlayer::HandleTestAd() {
@@ -206,7 +221,10 @@ void AutoPlayer::HandleContinuePopup(UI::AUIPopup& popup) {
   // The second chance is taken once, on the defeat path, when a video can
   // play; otherwise the defeat is accepted.
   if (m_session.GetOptions().lose && !m_secondChanceTaken && ApplicationManager::canWatchRewardedVideo()) {
-    if (TapFirst(root, {"ContinueButton", "RVButton", "RvButton"})) m_secondChanceTaken = true;
+    if (TapFirst(root, {"ContinueButton", "RVButton", "RvButton"})) {
+      m_secondChanceTaken = true;
+      if (m_case) ++m_case->continues;
+    }
     return;
   }
   TapFirst(root, {"LoseButton", "AcceptDefeatButton", "NoThanksButton"});
@@ -250,7 +268,15 @@ void AutoPlayer::NoteCaseStarted(Level& level) {
     report.minigames.push_back(authored != nullptr ? authored->TypeString() : "?");
   }
   m_case = std::move(report);
+  m_caseStartFrame = m_frames;
   engine::Log::Info("AutoPlayer - case \"" + level.caseType + "\" started");
+}
+
+void AutoPlayer::NoteStepFinished(bool win) {
+  if (win || !m_case || m_level == nullptr) return;
+  // The summary names the kinds the case was lost on (the defeat path).
+  const AMinigameManager* step = CurrentStep(*m_level);
+  m_case->lostSteps.push_back(step != nullptr ? step->GetMinigameType() : "?");
 }
 
 void AutoPlayer::FinishCase() {
@@ -258,6 +284,7 @@ void AutoPlayer::FinishCase() {
   report.won = *m_caseResult;
   report.coins = ApplicationManager::datas().coins();
   report.gems = ApplicationManager::datas().hardCurrencies();
+  report.frames = m_frames - m_caseStartFrame;
   m_case.reset();
   m_caseResult.reset();
   m_strategy.reset();

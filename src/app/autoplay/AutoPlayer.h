@@ -47,6 +47,7 @@ class AutoPlayer : public engine::Component {
   std::string Situation() const;
   void WatchForStall();
 
+  void LiftIdleFinger();
   bool HandleTestAd();
   bool HandleConsent();
   bool HandlePopup(UI::AUIManager& ui, UI::AUIPopup& popup);
@@ -55,6 +56,7 @@ class AutoPlayer : public engine::Component {
   void HandleMainScreen(UI::AUIManager& ui);
   void PlayStep(UI::AUIManager& ui, Level& level);
   void NoteCaseStarted(Level& level);
+  void NoteStepFinished(bool win);
   void FinishCase();
 
   bool TapFirst(const engine::GameObject& root, std::initializer_list<std::string_view> names);
@@ -82,7 +84,9 @@ class AutoPlayer : public engine::Component {
   std::uint64_t m_frames = 0;
   bool m_quitting = false;
 
+  std::uint64_t m_caseStartFrame = 0;
   Utils::Event<bool>::Subscription m_levelFinished;
+  Utils::Event<bool>::Subscription m_stepFinished;
 };
 
 }  // namespace Vantor
