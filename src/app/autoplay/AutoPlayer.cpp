@@ -33,6 +33,9 @@ constexpr std::string_view kWinPopup = "WinPopup";
 constexpr std::string_view kProcessingPopup = "ProcessingPopup";
 // Frames a new screen is given to settle before its picture is taken.
 constexpr std::uint64_t kSettleFrames = 20;
+// How long a video button is given for its video to load before the player
+// takes another way.
+constexpr std::uint64_t kVideoPatienceFrames = 600;
 
 // The test ad's canvas and its X, as the simulated network draws them.
 constexpr std::string_view kTestAdCanvas = "TestAdCanvas";
@@ -247,7 +250,19 @@ void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_quitting || m_session.IsOver()) return;
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
-  TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept"});
+  const engine::GameObject& panel = ui.CurrentPanel()->GetGameObject();
+  if (TapFirst(panel, {"AcceptButton", "Accept"})) return;
+  // A locked card the gems cannot open (a cold case dearer than the purse):
+  // unlocked by a video as a person would, or else passed over.
+  if (engine::ui::Button* unlock = ScreenButtons::Find(panel, {"UnlockButton", "FamousUnlockButton"})) {
+    if (ApplicationManager::canWatchRewardedVideo()) {
+      Tap(*unlock);
+      return;
+    }
+    // The last video's successor is still loading: give it a moment.
+    if (m_framesInSituation < kVideoPatienceFrames) return;
+  }
+  TapFirst(panel, {"NextButton", "CloseButton"});
 }
 
 void AutoPlayer::NoteCaseStarted(Level& level) {
