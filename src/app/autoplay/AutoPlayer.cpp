@@ -33,6 +33,9 @@ constexpr std::string_view kWinPopup = "WinPopup";
 constexpr std::string_view kProcessingPopup = "ProcessingPopup";
 // Frames a new screen is given to settle before its picture is taken.
 constexpr std::uint64_t kSettleFrames = 20;
+// How long a video button is given for its video to load before the player
+// takes another way.
+constexpr std::uint64_t kVideoPatienceFrames = 600;
 
 // The test ad's canvas and its X, as the simulated network draws them.
 constexpr std::string_view kTestAdCanvas = "TestAdCanvas";
@@ -85,6 +88,7 @@ AutoPlayer::AutoPlayer(AutoplaySession& session) : m_session(session) {}
 
 void AutoPlayer::Start() {
   m_levelFinished = Level::onLevelFinished.Subscribe([this](bool win) { m_caseResult = win; });
+  m_stepFinished = AMinigameManager::onFinishedDelay.Subscribe([this](bool win) { NoteStepFinished(win); });
   engine::Log::Info("AutoPlayer - playing " + std::to_string(m_session.GetOptions().cases) + " cases" +
                     (m_session.GetOptions().lose ? " on the defeat path" : "") +
                     (m_session.GetOptions().station ? ", then the station" : ""));
@@ -92,6 +96,7 @@ void AutoPlayer::Start() {
 
 void AutoPlayer::OnDestroy() {
   m_levelFinished.Reset();
+  m_stepFinished.Reset();
   m_touch.Cancel();
 }
 
@@ -120,6 +125,9 @@ std::string AutoPlayer::Situation() const {
 void AutoPlayer::WatchForStall() {
   std::string situation = Situation();
   if (situation != m_situation) {
+    // Where the frames go, to see what the player waits for (--log-level debug).
+    if (!m_situation.empty())
+      engine::Log::Debug("AutoPlayer - " + std::to_string(m_framesInSituation) + " frames in " + m_situation);
     m_situation = std::move(situation);
     m_framesInSituation = 0;
     m_shotPending = true;
@@ -142,6 +150,7 @@ void AutoPlayer::Update() {
   if (m_quitting) return;
 
   if (HandleTestAd() || HandleConsent()) return;
+  LiftIdleFinger();
   UI::AUIManager* ui = SceneUI();
   if (ui == nullptr || FXManager::IsFading()) return;
   if (m_stationRun) {
@@ -161,6 +170,15 @@ void AutoPlayer::Update() {
     return;
   }
   if (level != nullptr && !m_caseResult) PlayStep(*ui, *level);
+}
+
+void AutoPlayer::LiftIdleFinger() {
+  // A step can end under a finger still down (the brush's last rub finds the
+  // last trace): its strategy is no longer asked, so the player lifts the
+  // finger itself, as a person does once the step is over, before the next
+  // step's strategy waits for a free finger.
+  if (!m_touch.IsPressed() || m_touch.Busy()) return;
+  if (Level::minigameFinished || Level::minigameSkipped || FXManager::IsFading()) m_touch.Release();
 }
 
 bool AutoPlayer::HandleTestAd() {
@@ -211,7 +229,10 @@ void AutoPlayer::HandleContinuePopup(UI::AUIPopup& popup) {
   // The second chance is taken once, on the defeat path, when a video can
   // play; otherwise the defeat is accepted.
   if (m_session.GetOptions().lose && !m_secondChanceTaken && ApplicationManager::canWatchRewardedVideo()) {
-    if (TapFirst(root, {"ContinueButton", "RVButton", "RvButton"})) m_secondChanceTaken = true;
+    if (TapFirst(root, {"ContinueButton", "RVButton", "RvButton"})) {
+      m_secondChanceTaken = true;
+      if (m_case) ++m_case->continues;
+    }
     return;
   }
   TapFirst(root, {"LoseButton", "AcceptDefeatButton", "NoThanksButton"});
@@ -234,7 +255,19 @@ void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_quitting || m_session.IsOver() || m_stationRun) return;
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
-  TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept"});
+  const engine::GameObject& panel = ui.CurrentPanel()->GetGameObject();
+  if (TapFirst(panel, {"AcceptButton", "Accept"})) return;
+  // A locked card the gems cannot open (a cold case dearer than the purse):
+  // unlocked by a video as a person would, or else passed over.
+  if (engine::ui::Button* unlock = ScreenButtons::Find(panel, {"UnlockButton", "FamousUnlockButton"})) {
+    if (ApplicationManager::canWatchRewardedVideo()) {
+      Tap(*unlock);
+      return;
+    }
+    // The last video's successor is still loading: give it a moment.
+    if (m_framesInSituation < kVideoPatienceFrames) return;
+  }
+  TapFirst(panel, {"NextButton", "CloseButton"});
 }
 
 void AutoPlayer::NoteCaseStarted(Level& level) {
@@ -255,7 +288,15 @@ void AutoPlayer::NoteCaseStarted(Level& level) {
     report.minigames.push_back(authored != nullptr ? authored->TypeString() : "?");
   }
   m_case = std::move(report);
+  m_caseStartFrame = m_frames;
   engine::Log::Info("AutoPlayer - case \"" + level.caseType + "\" started");
+}
+
+void AutoPlayer::NoteStepFinished(bool win) {
+  if (win || !m_case || m_level == nullptr) return;
+  // The summary names the kinds the case was lost on (the defeat path).
+  const AMinigameManager* step = CurrentStep(*m_level);
+  m_case->lostSteps.push_back(step != nullptr ? step->GetMinigameType() : "?");
 }
 
 void AutoPlayer::FinishCase() {
@@ -263,6 +304,7 @@ void AutoPlayer::FinishCase() {
   report.won = *m_caseResult;
   report.coins = ApplicationManager::datas().coins();
   report.gems = ApplicationManager::datas().hardCurrencies();
+  report.frames = m_frames - m_caseStartFrame;
   m_case.reset();
   m_caseResult.reset();
   m_strategy.reset();

@@ -49,6 +49,7 @@ class AutoPlayer : public engine::Component {
   std::string Situation() const;
   void WatchForStall();
 
+  void LiftIdleFinger();
   bool HandleTestAd();
   bool HandleConsent();
   bool HandlePopup(UI::AUIManager& ui, UI::AUIPopup& popup);
@@ -57,6 +58,7 @@ class AutoPlayer : public engine::Component {
   void HandleMainScreen(UI::AUIManager& ui);
   void PlayStep(UI::AUIManager& ui, Level& level);
   void NoteCaseStarted(Level& level);
+  void NoteStepFinished(bool win);
   void FinishCase();
   // The station's visit after the cases (--autoplay-station).
   void PlayStation(UI::AUIManager& ui);
@@ -88,7 +90,9 @@ class AutoPlayer : public engine::Component {
   std::uint64_t m_frames = 0;
   bool m_quitting = false;
 
+  std::uint64_t m_caseStartFrame = 0;
   Utils::Event<bool>::Subscription m_levelFinished;
+  Utils::Event<bool>::Subscription m_stepFinished;
 };
 
 }  // namespace Vantor

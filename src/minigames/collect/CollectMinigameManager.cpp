@@ -135,6 +135,7 @@ void CollectMinigameManager::UpdateManager() {
     engine::GameObject& object = hit->GetGameObject();
     if (object.CompareTag(FakeClue::kTag)) {
       PlayHaptic(platform::HapticImpact::Medium);
+      UI::UISounds::PlayClickSound();
       if (auto* fake = object.GetComponent<FakeClue>()) fake->Shake();
     } else {
       PlayHaptic(platform::HapticImpact::Light);

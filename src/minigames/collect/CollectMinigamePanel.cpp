@@ -37,6 +37,13 @@ constexpr Vec2 kHeaderSize{960.0f, 200.0f};
 constexpr float kTrayY = 170.0f;
 constexpr float kTrayHeight = 236.0f;
 constexpr float kFrameSize = 180.0f;
+// The tray keeps to the left of the case's skip button (bottom right, 420 wide,
+// 40 from the edge): it starts this far from the left edge and leaves this much
+// of the right side free; with many clues the frames shrink to fit.
+constexpr float kTrayLeft = 32.0f;
+constexpr float kSkipReserve = 420.0f + 40.0f + 24.0f;
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kTrayMargin = kTrayHeight - kFrameSize;
 constexpr float kFrameGap = 24.0f;
 
 void Quiet(engine::ui::Text& text) { text.SetRaycastTarget(false); }
@@ -84,7 +91,8 @@ void CollectMinigamePanel::Awake() {
   m_hintText->SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
   Quiet(*m_hintText);
 
-  m_tray = &ViewBuilder::AddRect(root, "Tray", kBottom, {0.0f, kTrayY}, {960.0f, kTrayHeight});
+  m_tray = &ViewBuilder::AddRect(root, "Tray", {0.0f, 0.0f}, {kTrayLeft, kTrayY}, {960.0f, kTrayHeight});
+  m_tray->SetPivot({0.0f, 0.5f});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(*m_tray, GamePalette::kPaper, false), m_assets,
                              GamePalette::kPaper);
   for (int i = 0; i < kMaxSlots; ++i) {
@@ -143,11 +151,18 @@ void CollectMinigamePanel::Init(const std::vector<std::string>& cluePictures) {
 }
 
 void CollectMinigamePanel::PlaceSlots() {
-  const float width = m_slotCount * kFrameSize + (m_slotCount + 1) * kFrameGap;
-  m_tray->SetSizeDelta({std::max(width, 420.0f), kTrayHeight});
+  const float room = kReferenceWidth - kTrayLeft - kSkipReserve;
+  const int count = std::max(1, m_slotCount);
+  const float frame = std::min(kFrameSize, (room - (count + 1) * kFrameGap) / count);
+  const float width = count * frame + (count + 1) * kFrameGap;
+  m_tray->SetSizeDelta({width, frame + kTrayMargin});
   for (int i = 0; i < m_slotCount; ++i) {
-    const float x = (i - (m_slotCount - 1) / 2.0f) * (kFrameSize + kFrameGap);
-    m_frames[static_cast<std::size_t>(i)]->SetAnchoredPosition({x, 0.0f});
+    const auto at = static_cast<std::size_t>(i);
+    const float x = (i - (m_slotCount - 1) / 2.0f) * (frame + kFrameGap);
+    m_frames[at]->SetAnchoredPosition({x, 0.0f});
+    m_frames[at]->SetSizeDelta({frame, frame});
+    // The frames' lerps follow them after the header's (the first entrance).
+    if (at + 1 < m_sizeLerps.size()) m_sizeLerps[at + 1]->SetSizes({Vec2{0.0f, 0.0f}, Vec2{frame, frame}});
   }
 }
 

@@ -10,7 +10,7 @@ namespace Vantor {
 // it plays the same when asked to lose.
 class PhotoAutoplay : public IAutoplayStrategy {
  public:
-  static constexpr float kDragSeconds = 0.5f;
+  static constexpr float kDragSeconds = 0.3f;
   // Frames to wait on a piece before dragging onto it again.
   static constexpr int kPatienceFrames = 90;
 

@@ -12,6 +12,7 @@
 #include "root/ApplicationManager.h"
 #include "root/Haptics.h"
 #include "ui/GamePalette.h"
+#include "ui/UISounds.h"
 
 namespace Vantor::Scene::MainScene {
 
@@ -82,6 +83,8 @@ void ScanCamera::Update() {
   SetScanning(false);
   Take(*evidence);
   PlayHaptic(true);
+  // The shutter.
+  Vantor::UI::UISounds::PlayClickSound();
   m_focusTimer = 0.0f;
   evidence->alreadyTaken = true;
 }

@@ -9,7 +9,7 @@ namespace Vantor {
 // `lose` changes nothing.
 class PuzzleAutoplay : public IAutoplayStrategy {
  public:
-  static constexpr float kDragSeconds = 0.4f;
+  static constexpr float kDragSeconds = 0.25f;
 
   void Play(AMinigameManager& manager, IAutoplayTouch& touch, bool lose) override;
 };

@@ -26,8 +26,9 @@ using Vantor::UI::ViewBuilder;
 // Under the in-case screen's bar (the top 180 units); the hint along the bottom.
 constexpr Vec2 kTitlePosition{0.0f, -270.0f};
 constexpr Vec2 kTitleSize{960.0f, 150.0f};
-constexpr Vec2 kHintPosition{0.0f, 140.0f};
-constexpr Vec2 kHintSize{900.0f, 110.0f};
+// Left of the case's skip button (bottom right, 420 wide, 40 from the edge).
+constexpr Vec2 kHintPosition{-228.0f, 140.0f};
+constexpr Vec2 kHintSize{560.0f, 130.0f};
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),

@@ -21,6 +21,7 @@
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushSettings.h"
 #include "root/ApplicationManager.h"
+#include "ui/UISounds.h"
 #include "ui/ViewBuilder.h"
 
 namespace Vantor {
@@ -320,6 +321,7 @@ void RevealBrushMinigameManager::CollectFingerprint(Fingerprint& fingerprint) {
   if (fingerprint.found) return;
   fingerprint.found = true;
   SpawnRevealFx(fingerprint);
+  UI::UISounds::PlayClickSound();
   ++m_collectedCount;
   if (m_collectedCount == static_cast<int>(m_fingerprints.size())) {
     SetPowder(false, false);

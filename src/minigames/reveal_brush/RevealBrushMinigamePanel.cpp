@@ -24,7 +24,12 @@ using Vantor::UI::ViewBuilder;
 
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kTitlePosition{0.0f, -190.0f};
+// Under the in-case bar (its top 208 units).
+constexpr Vec2 kTitlePosition{0.0f, -318.0f};
+// Under the brush at rest and left of the case's skip button (bottom right,
+// 420 wide, 40 from the edge), so the hint covers neither.
+constexpr Vec2 kHintPosition{-228.0f, 90.0f};
+constexpr Vec2 kHintSize{560.0f, 130.0f};
 constexpr Vec2 kTitleSize{960.0f, 190.0f};
 
 std::string UpperCase(std::string text) {
@@ -68,8 +73,7 @@ void RevealBrushMinigamePanel::Awake() {
   m_titleText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
   m_titleText->SetRaycastTarget(false);
 
-  // Under the brush at rest, so the hint never covers it.
-  RectTransform& hint = ViewBuilder::AddRect(root, "BrushHint", kBottom, {0.0f, 90.0f}, {900.0f, 110.0f});
+  RectTransform& hint = ViewBuilder::AddRect(root, "BrushHint", kBottom, kHintPosition, kHintSize);
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk.WithAlpha(0.85f));
   RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
@@ -78,6 +82,7 @@ void RevealBrushMinigamePanel::Awake() {
                            UIStyle::kBodySize, GamePalette::kPaper);
   UIStyle::StyleBody(hintText, GamePalette::kPaper);
   hintText.SetAlignment(engine::ui::Alignment::MiddleCenter);
+  hintText.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
   hintText.SetRaycastTarget(false);
   m_hint = &hint.GetGameObject();
 }

@@ -12,7 +12,7 @@ class WitnessAutoplay : public IAutoplayStrategy {
   // Frames to wait for a tap's clue before taking the tap as missed.
   static constexpr int kResultPatienceFrames = 30;
   // Frames to leave each clue in sight, as a player reads it.
-  static constexpr int kReadingFrames = 20;
+  static constexpr int kReadingFrames = 8;
 
   void Play(AMinigameManager& manager, IAutoplayTouch& touch, bool lose) override;
 

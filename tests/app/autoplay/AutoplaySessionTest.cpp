@@ -22,7 +22,15 @@ AutoplaySession::CaseReport Case(bool won) {
 TEST(AutoplaySessionTest, CaseLineHasEveryFieldInItsStableOrder) {
   EXPECT_EQ(AutoplaySession::FormatCase(2, 5, Case(true)),
             "autoplay case=2/5 name=\"Bank Job's \\\"End\\\"\" type=NormalCase index=3 "
-            "minigames=Choice,Snapface result=won coins=1250 gems=15");
+            "minigames=Choice,Snapface result=won coins=1250 gems=15 frames=0 lost=- continues=0");
+  AutoplaySession::CaseReport defeat = Case(false);
+  defeat.frames = 2400;
+  defeat.lostSteps = {"Find", "Find"};
+  defeat.continues = 1;
+  EXPECT_NE(AutoplaySession::FormatCase(1, 1, defeat)
+                .find("result=lost coins=1250 gems=15 frames=2400 "
+                      "lost=Find,Find continues=1"),
+            std::string::npos);
   AutoplaySession::CaseReport none = Case(false);
   none.minigames.clear();
   EXPECT_NE(AutoplaySession::FormatCase(1, 1, none).find("minigames=- result=lost"), std::string::npos);
