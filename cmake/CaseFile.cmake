@@ -6,9 +6,9 @@
 # Build speed. A clean build must stay quick on a two-core CI machine, so:
 # - lld links when it is there (the debug test binaries are large; ld.bfd
 #   spends most of a link reading their debug info);
-# - each library and test binary compiles the heavy headers nearly every file
-#   includes (the standard library, glm, nlohmann/json, GoogleTest) once, as a
-#   precompiled header. A precompiled header also means ccache would not cache
+# - the game library and each test binary compile the heavy headers nearly
+#   every file includes (the standard library, glm, nlohmann/json, GoogleTest)
+#   once, as a precompiled header. A precompiled header also means ccache would not cache
 #   the compile, so a build through ccache goes without one: the cache already
 #   makes its rebuilds cheap.
 include(CheckLinkerFlag)
