@@ -47,6 +47,11 @@ function(casefile_pch target list)
   if(type STREQUAL "INTERFACE_LIBRARY")
     return()
   endif()
+  # A header built with other definitions is not used (GCC says so and reads
+  # the headers as usual): slower, never wrong, so not an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+  endif()
   if(ARG_REUSE AND TARGET ${ARG_REUSE})
     target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE})
   else()
