@@ -12,6 +12,11 @@ MODE
            for as many frames, ends in the same save (times aside).
   lose     --autoplay-lose exits 0 with the case lost after a second chance,
            and the save counts no finished case.
+  lose_dna, lose_scan
+           --autoplay-lose on a content folder whose first offer is a case with
+           a DNA analysis (or a scan and a suspect scan): the defeat path runs
+           through that step, and the DNA tube given back by the second chance
+           is a playable one.
   station  --autoplay-station exits 0 after building the police station with
            the coins of CASES cases, waiting its hour and collecting it; the
            save holds the level and the gems of the station line.
@@ -138,6 +143,52 @@ def mode_lose(casefile, work, cases):
         fail("no second chance by video was asked for")
 
 
+ASSETS = pathlib.Path(__file__).resolve().parents[3] / "assets"
+
+
+def first_offer_folder(work, case_file):
+    """A content folder like the shipped one but for its first offer, which
+    holds case_file: a defeat run only ever sees the first offer."""
+    folder = fresh(work / "assets")
+    for entry in ASSETS.iterdir():
+        if entry.name != "content":
+            (folder / entry.name).symlink_to(entry)
+    (folder / "content").mkdir()
+    content = json.loads((ASSETS / "content" / "game_assets.json").read_text())
+    index = content["newLevels"].index(case_file)
+    # Card 0 is the cold-case slot; the player takes the first classic card, card 1.
+    first = [i for i in content["predefinedNewLevels"][0]["levelIDs"] if i != index]
+    content["predefinedNewLevels"][0]["levelIDs"] = first[:1] + [index] + first[1:3]
+    (folder / "content" / "game_assets.json").write_text(json.dumps(content, indent=2))
+    return folder
+
+
+def lose_through(casefile, work, case_file, kinds, log_line=None):
+    data = fresh(work / "data")
+    assets = first_offer_folder(work, case_file)
+    code, out, err = run(casefile, ["--autoplay", "1", "--autoplay-lose", "--data-dir", str(data),
+                                    "--assets-dir", str(assets)])
+    expect_exit(code, out, err)
+    lines = case_lines(out)
+    if len(lines) != 1 or " result=lost " not in lines[0] or " continues=1" not in lines[0]:
+        fail(f"expected one case lost after one second chance:\n{out}")
+    played = re.search(r" minigames=(\S+) ", lines[0]).group(1).split(",")
+    for kind in kinds:
+        if kind not in played:
+            fail(f"the case did not play {kind}:\n{lines[0]}")
+    if log_line is not None and log_line not in err:
+        fail(f"the log never said: {log_line}")
+
+
+def mode_lose_dna(casefile, work, cases):
+    lose_through(casefile, work, "cases/classic/the_stained_cup.json", ["AnalyseDNA"],
+                 "second chance: the tube is emptied and ready to pour")
+
+
+def mode_lose_scan(casefile, work, cases):
+    lose_through(casefile, work, "cases/classic/the_cold_kitchen.json", ["ScanSuspect"])
+
+
 def mode_station(casefile, work, cases):
     data = fresh(work / "data")
     code, out, err = run(casefile, ["--autoplay", str(cases), "--autoplay-station", "--data-dir", str(data)])
@@ -178,7 +229,8 @@ def main(argv):
     casefile, work, mode = argv[1], pathlib.Path(argv[2]), argv[3]
     cases = int(argv[4]) if len(argv) > 4 else 2
     work.mkdir(parents=True, exist_ok=True)
-    modes = {"win": mode_win, "seed": mode_seed, "replay": mode_replay, "lose": mode_lose, "station": mode_station}
+    modes = {"win": mode_win, "seed": mode_seed, "replay": mode_replay, "lose": mode_lose, "station": mode_station,
+             "lose_dna": mode_lose_dna, "lose_scan": mode_lose_scan}
     if mode not in modes:
         fail("unknown mode " + mode)
     modes[mode](casefile, work, cases)
