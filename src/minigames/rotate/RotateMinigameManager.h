@@ -58,9 +58,9 @@ class RotateMinigameManager : public AMinigameManager {
   static constexpr float kCameraDistance = 8.0f;
   static constexpr float kFieldOfView = 40.0f;
   // How far off the camera's centre a trace may look and still face it:
-  // about 17 degrees at the camera's distance. Tighter, a trace that looks
-  // square at the player from the side of the object would not count.
-  static constexpr float kCameraColliderRadius = 2.4f;
+  // about 25 degrees at the camera's distance. Played by hand, 17 degrees left
+  // a trace that plainly faced the player on a mug's facet uncounted.
+  static constexpr float kCameraColliderRadius = 3.7f;
   // The step's own camera draws only this layer, over the main camera.
   static constexpr int kLayer = 9;
   // Feedback while turning: one light pulse per this many degrees.
