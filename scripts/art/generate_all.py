@@ -14,6 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import casebook  # noqa: E402
 import dna_profiles  # noqa: E402
 import faces  # noqa: E402
 import fingerprints  # noqa: E402
@@ -37,6 +38,7 @@ def main():
     interview.main(root)
     scenes.main(root)
     torn.main(root)
+    casebook.main(root)
     # The brush step's hidden prints are drawn from the prints above.
     reveal_brush.main(root)
     # The older single pictures keep their own fixed seeds.
