@@ -32,7 +32,7 @@ std::string AutoplaySession::FormatCase(int number, int total, const CaseReport&
   line << "autoplay case=" << number << "/" << total << " name=" << Quoted(report.name)
        << " type=" << report.caseType << " index=" << report.levelIndex
        << " minigames=" << Joined(report.minigames) << " result=" << (report.won ? "won" : "lost")
-       << " coins=" << report.coins << " gems=" << report.gems;
+       << " coins=" << report.coins << " gems=" << report.gems << " from=" << report.from;
   return line.str();
 }
 

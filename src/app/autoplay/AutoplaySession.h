@@ -15,7 +15,9 @@ namespace Vantor {
 // The summary line, one per case, fields in this order (values never hold
 // spaces except the quoted name, whose quotes and backslashes are escaped):
 //   autoplay case=2/5 name="Bank Job" type=NormalCase index=3 minigames=Choice,Snapface
-//            result=won coins=1250 gems=15
+//            result=won coins=1250 gems=15 from=offer
+// where "from" says where the case was started: "offer" (a card of the main
+// screen) or "casebook".
 // and, when the run ends, one line:
 //   autoplay done cases=5/5 intended=5 frames=8123
 // or, when it stops short:
@@ -55,6 +57,7 @@ class AutoplaySession {
     bool won = false;
     std::uint64_t coins = 0;
     std::uint64_t gems = 0;
+    std::string from = "offer";
   };
 
   AutoplaySession(Options options, std::ostream& out, std::ostream& errors);

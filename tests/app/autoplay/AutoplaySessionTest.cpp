@@ -22,7 +22,7 @@ AutoplaySession::CaseReport Case(bool won) {
 TEST(AutoplaySessionTest, CaseLineHasEveryFieldInItsStableOrder) {
   EXPECT_EQ(AutoplaySession::FormatCase(2, 5, Case(true)),
             "autoplay case=2/5 name=\"Bank Job's \\\"End\\\"\" type=NormalCase index=3 "
-            "minigames=Choice,Snapface result=won coins=1250 gems=15");
+            "minigames=Choice,Snapface result=won coins=1250 gems=15 from=offer");
   AutoplaySession::CaseReport none = Case(false);
   none.minigames.clear();
   EXPECT_NE(AutoplaySession::FormatCase(1, 1, none).find("minigames=- result=lost"), std::string::npos);
