@@ -38,7 +38,7 @@ TEST(AutoplaySessionTest, StationLineComesBeforeTheDoneLineWithEveryField) {
   session.RecordStation({13, 13, 3600, 13, 3300, 41});
   session.Finish(3873);
   EXPECT_NE(
-      out.str().find("result=won coins=1250 gems=15\n"
+      out.str().find("result=won coins=1250 gems=15 from=offer\n"
                      "autoplay station level=13 upgrades=13 waited=3600 collected=13 coins=3300 gems=41\n"
                      "autoplay done cases=1/1 intended=1 frames=3873\n"),
       std::string::npos)
