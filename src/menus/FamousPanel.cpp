@@ -14,6 +14,7 @@
 #include "menus/ClassicTab.h"
 #include "menus/FamousPhotoCard.h"
 #include "menus/FamousTab.h"
+#include "menus/MainPanel.h"
 #include "menus/VIPPhotoCard.h"
 #include "menus/VIPTab.h"
 #include "root/ApplicationManager.h"
@@ -238,7 +239,12 @@ void FamousPanel::StartCase() {
 void FamousPanel::OnCaseFaded() {
   const int caseId = m_actualCaseId;
   const CaseType caseType = m_actualCaseType;
-  if (Vantor::UI::AUIManager* ui = UIManager()) ui->OpenPanel<GamePanel>(true, false).Init(caseId, caseType);
+  if (Vantor::UI::AUIManager* ui = UIManager()) {
+    // The case ends on the main screen, which must not offer what it offered
+    // before: its special card may now be a famous case's.
+    if (ui->HasPanel(Vantor::UI::UIViewType::Of<MainPanel>())) ui->GetPanel<MainPanel>().SetRedoCardSetup();
+    ui->OpenPanel<GamePanel>(true, false).Init(caseId, caseType);
+  }
   if (GameManager* game = GameManager::Instance()) {
     game->StartGame(caseId, caseType);
   } else {

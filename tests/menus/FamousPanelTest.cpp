@@ -223,6 +223,7 @@ TEST_F(FamousPanelTest, VIPCaseStartedFromTheBookPlaysAsVIPAndPaysTheVIPReward) 
   ASSERT_NE(games.currentLevel(), nullptr);
   EXPECT_EQ(games.currentCaseType(), CaseType::VIPCase);
   EXPECT_EQ(games.currentLevel()->caseType, ApplicationManager::assets().vipLevels[0].caseType);
+  EXPECT_TRUE(panel->redoCardSetup()) << "the main screen draws new offers after the case";
 
   // Every step won, the win screen's plain reward taken.
   Vantor::Level& level = *games.currentLevel();
