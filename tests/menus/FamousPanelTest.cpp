@@ -11,6 +11,7 @@
 #include "cases/GamePanel.h"
 #include "cases/Level.h"
 #include "cases/WinPopup.h"
+#include "engine/core/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "menus/APhotoCard.h"
 #include "menus/ClassicPhotoCard.h"
@@ -101,11 +102,24 @@ TEST_F(FamousPanelTest, OpensOnTheFamousBoardWithTheCameraAsideAndGoesBackToTheS
   EXPECT_FALSE(book->IsTabHighlighted(FamousPanel::FamousTabIndex));
   EXPECT_EQ(book->GetVIPTab().CompletionText(), "0/1");
 
-  Tap(*static_cast<const Vantor::UI::PushButton*>(book->BackButton()));
+  // The device's back key fades out first, then leaves.
+  harness.PressKey(engine::KeyCode::Back);
+  Frames(1);
+  EXPECT_EQ(ui->CurrentPanel(), book);
+  EXPECT_TRUE(FXManager::IsFading());
   Seconds(1.5);
   EXPECT_EQ(ui->CurrentPanel(), panel);
   EXPECT_EQ(Card(1).levelIndex, offered) << "coming back from the case book keeps the offers";
   EXPECT_EQ(engine::Camera::Main()->GetTransform().Position().x, -50.0f);
+
+  // Opened again it keeps its tab; its own back button leaves the same way.
+  Tap(panel->BottomButtonOf(MainPanel::CaseBookButton));
+  Seconds(1.5);
+  ASSERT_EQ(ui->CurrentPanel(), book);
+  EXPECT_TRUE(book->IsTabShown(FamousPanel::VIPTabIndex)) << "the tab chosen last stays chosen";
+  Tap(*static_cast<const Vantor::UI::PushButton*>(book->BackButton()));
+  Seconds(1.5);
+  EXPECT_EQ(ui->CurrentPanel(), panel);
 }
 
 struct PagingRow {

@@ -53,14 +53,29 @@ bool CaseBookErrand::Due() const {
 }
 
 bool CaseBookErrand::OnMainScreen(UI::AUIManager& ui) {
+  if (m_phase == Phase::Opening) {
+    // The press did not take (the screen was between two states): press again.
+    if (++m_waitFrames < kGiveUpFrames) return true;
+    m_phase = Phase::Idle;
+    m_lastCount = -1;
+  }
   if (m_phase != Phase::Idle || !Due() || ui.CurrentPanel() == nullptr) return false;
   engine::ui::Button* button = ScreenButtons::Find(ui.CurrentPanel()->GetGameObject(), {kCaseBookButton});
-  // The bottom buttons slide in after the offers: the errand waits for its button.
-  if (button == nullptr) return true;
+  if (button == nullptr) {
+    // The bottom buttons slide in after the offers: the errand waits for its
+    // button, but not for one the screen keeps shut.
+    if (++m_waitFrames < kGiveUpFrames) return true;
+    engine::Log::Warning(
+        "AutoPlayer - the case-book button stays shut; the case book waits for another case");
+    m_lastCount = m_session.CasesPlayed();
+    m_waitFrames = 0;
+    return false;
+  }
   m_lastCount = m_session.CasesPlayed();
   ++m_errands;
   m_phase = Phase::Opening;
   m_quietFrames = 0;
+  m_waitFrames = 0;
   m_touch.Tap(ScreenButtons::Centre(*button));
   engine::Log::Info("AutoPlayer - opening the case book");
   return true;
@@ -106,6 +121,7 @@ void CaseBookErrand::OnCaseBook(UI::AUIManager& ui) {
     case Phase::Started:
       return;
     case Phase::Opening:
+      m_waitFrames = 0;
       if (!Settled()) return;
       Shot("famous");
       m_phase = Phase::LookClassic;

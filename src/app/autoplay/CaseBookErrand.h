@@ -29,6 +29,8 @@ class CaseBookErrand {
  public:
   static constexpr int kEveryCases = 4;
   static constexpr int kSettleFrames = 45;
+  // Frames the main screen is given to let the errand through.
+  static constexpr int kGiveUpFrames = 600;
   static constexpr const char* kOrigin = "casebook";
 
   CaseBookErrand(AutoplaySession& session, AutoplayTouch& touch);
@@ -68,6 +70,7 @@ class CaseBookErrand {
   AutoplayTouch& m_touch;
   Phase m_phase = Phase::Idle;
   int m_quietFrames = 0;
+  int m_waitFrames = 0;
   int m_errands = 0;
   int m_lastCount = -1;
   int m_boardTab = 0;
