@@ -239,7 +239,10 @@ void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
   if (m_caseBook.OnMainScreen(ui)) return;
-  TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept"});
+  // A cold case the gems do not cover has no accept button: it is closed, as
+  // a player without the gems would, once its cross shows.
+  if (!TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept"}))
+    TapFirst(ui.CurrentPanel()->GetGameObject(), {"CloseButton"});
 }
 
 void AutoPlayer::NoteCaseStarted(Level& level) {
