@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import analyse_dna  # noqa: E402
+import casebook  # noqa: E402
 import dna_profiles  # noqa: E402
 import draw_body  # noqa: E402
 import faces  # noqa: E402
@@ -41,6 +42,7 @@ def main():
     interview.main(root)
     scenes.main(root)
     torn.main(root)
+    casebook.main(root)
     # The brush step's hidden prints are drawn from the prints above.
     reveal_brush.main(root)
     draw_body.main(root)

@@ -26,6 +26,7 @@
 #include "input/InputManager.h"
 #include "input/SlideArea.h"
 #include "menus/DailyVipPopup.h"
+#include "menus/FamousPanel.h"
 #include "menus/MainPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
@@ -114,6 +115,11 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::ScanSuspectMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RotateMinigamePanel::Create(ui.PanelsRoot(), assets));
   BuildStation(scene, ui, assets, backdrop.GetGameObject());
+  // The case book, behind the main screen's case-book button.
+  ui.RegisterPanel(&Scene::MainScene::UI::FamousPanel::Create(ui.PanelsRoot(), assets));
+  ui.GetPanel<Scene::MainScene::UI::MainPanel>().SetBottomButtonTarget(
+      Scene::MainScene::UI::MainPanel::CaseBookButton,
+      [&ui] { ui.OpenPanel<Scene::MainScene::UI::FamousPanel>(true); });
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));

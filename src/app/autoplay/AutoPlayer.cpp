@@ -169,6 +169,10 @@ void AutoPlayer::Update() {
     HandleMainScreen(*ui);
     return;
   }
+  if (panel == "FamousPanel") {
+    m_caseBook.OnCaseBook(*ui);
+    return;
+  }
   if (level != nullptr && !m_caseResult) PlayStep(*ui, *level);
 }
 
@@ -255,6 +259,7 @@ void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_quitting || m_session.IsOver() || m_stationRun) return;
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
+  if (m_caseBook.OnMainScreen(ui)) return;
   const engine::GameObject& panel = ui.CurrentPanel()->GetGameObject();
   if (TapFirst(panel, {"AcceptButton", "Accept"})) return;
   // A locked card the gems cannot open (a cold case dearer than the purse):
@@ -280,6 +285,7 @@ void AutoPlayer::NoteCaseStarted(Level& level) {
   AutoplaySession::CaseReport report;
   report.name = level.caseType;
   report.levelIndex = level.levelIndex();
+  if (auto origin = m_caseBook.TakeOrigin()) report.from = *origin;
   if (const GameManager* games = GameManager::Instance())
     report.caseType = std::string(CaseTypeName(games->currentCaseType()));
   // As authored: a step names its sub-kind only once it has started.

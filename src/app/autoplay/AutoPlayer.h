@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/CaseBookErrand.h"
 #include "app/autoplay/AutoplayStationRun.h"
 #include "app/autoplay/AutoplayTouch.h"
 #include "engine/core/Component.h"
@@ -82,6 +83,7 @@ class AutoPlayer : public engine::Component {
   std::unique_ptr<IAutoplayStrategy> m_strategy;
 
   std::optional<AutoplayStationRun> m_stationRun;
+  CaseBookErrand m_caseBook{m_session, m_touch};
 
   std::string m_situation;
   std::uint64_t m_framesInSituation = 0;

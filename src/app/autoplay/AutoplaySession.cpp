@@ -33,7 +33,8 @@ std::string AutoplaySession::FormatCase(int number, int total, const CaseReport&
        << " type=" << report.caseType << " index=" << report.levelIndex
        << " minigames=" << Joined(report.minigames) << " result=" << (report.won ? "won" : "lost")
        << " coins=" << report.coins << " gems=" << report.gems << " frames=" << report.frames
-       << " lost=" << Joined(report.lostSteps) << " continues=" << report.continues;
+       << " lost=" << Joined(report.lostSteps) << " continues=" << report.continues
+       << " from=" << report.from;
   return line.str();
 }
 

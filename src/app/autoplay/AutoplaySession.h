@@ -15,9 +15,11 @@ namespace Vantor {
 // The summary line, one per case, fields in this order (values never hold
 // spaces except the quoted name, whose quotes and backslashes are escaped):
 //   autoplay case=2/5 name="Bank Job" type=NormalCase index=3 minigames=Choice,Snapface
-//            result=won coins=1250 gems=15 frames=1480 lost=- continues=0
+//            result=won coins=1250 gems=15 frames=1480 lost=- continues=0 from=offer
 // (frames: the case's own, from its first screen to the main screen again;
-// lost: the steps lost on the way, in order; continues: second chances taken)
+// lost: the steps lost on the way, in order; continues: second chances taken;
+// from: where the case was started, "offer" (a card of the main screen) or
+// "casebook")
 // and, when the run ends, one line:
 //   autoplay done cases=5/5 intended=5 frames=8123
 // or, when it stops short:
@@ -60,6 +62,7 @@ class AutoplaySession {
     std::uint64_t frames = 0;
     std::vector<std::string> lostSteps;
     int continues = 0;
+    std::string from = "offer";
   };
 
   AutoplaySession(Options options, std::ostream& out, std::ostream& errors);
