@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
 #include "cases/Level.h"
 #include "content/GameContent.h"
+#include "content/MiniGameType.h"
+#include "content/MissionInfo.h"
 #include "engine/core/Scene.h"
 #include "engine/i18n/TermTable.h"
 #include "harness/HeadlessHarness.h"
@@ -217,7 +220,7 @@ TEST_F(ShippedCasesTest, EveryAssemblyTargetIsInItsPoolWithEnoughDecoys) {
   }
 }
 
-TEST_F(ShippedCasesTest, EveryCaseTitleIsTranslated) {
+TEST_F(ShippedCasesTest, EveryCaseTitleAndStoryIsTranslated) {
   harness::HeadlessHarness harness;
   engine::Scene& scene = harness.Scenes().CreateScene("Cases");
   const std::filesystem::path i18n = std::filesystem::path(CASEFILE_ASSETS_DIR) / "i18n";
@@ -225,10 +228,70 @@ TEST_F(ShippedCasesTest, EveryCaseTitleIsTranslated) {
     const engine::TermTable terms = engine::TermTable::Load(i18n / (std::string(language) + ".json"));
     for (const CaseTemplate* level : AllCases()) {
       const std::string key = scene.CreateObject().AddComponent<Level>(*level).caseNameKey();
-      const std::string* title = terms.Find(key);
-      EXPECT_TRUE(title != nullptr && !title->empty()) << language << ": no title \"" << key << "\"";
+      for (const std::string& term : {key, key + "_story"}) {
+        const std::string* text = terms.Find(term);
+        EXPECT_TRUE(text != nullptr && !text->empty()) << language << ": no text \"" << term << "\"";
+      }
     }
   }
+}
+
+// The offers, the case book and the week of secret cases draw from these lists;
+// a short list shows the same case again within days.
+TEST_F(ShippedCasesTest, TheListsHoldACaseForEveryOfferAndEveryDayOfTheWeek) {
+  const GameAssets& assets = s_content->assets;
+  EXPECT_GE(assets.newLevels.size(), 40u);
+  EXPECT_GE(assets.famousLevels.size(), 8u);
+  EXPECT_GE(assets.vipLevels.size(), 6u);
+  EXPECT_GE(assets.secretLevels.size(), 7u) << "one secret case for each day of the week";
+}
+
+// Every kind is met often enough that a player learns it, and a daily mission
+// counting it can be done.
+TEST_F(ShippedCasesTest, EveryKindIsPlayedInAtLeastSixCases) {
+  std::map<MiniGameType, int> cases;
+  for (const CaseTemplate* level : AllCases()) {
+    std::set<MiniGameType> kinds;
+    for (const MinigameTemplate& step : level->minigames) kinds.insert(step.kind);
+    for (const MiniGameType kind : kinds) ++cases[kind];
+  }
+  for (int value = 0; !MiniGameTypeName(static_cast<MiniGameType>(value)).empty(); ++value) {
+    const auto kind = static_cast<MiniGameType>(value);
+    EXPECT_GE(cases[kind], 6) << MiniGameTypeName(kind);
+  }
+}
+
+// The week's mission sets use every mission type, and each target names
+// something a shipped case offers: a kind some case plays, a famous case that
+// exists.
+TEST_F(ShippedCasesTest, MissionSetsCoverEveryMissionTypeWithTargetsThatExist) {
+  const GameAssets& assets = s_content->assets;
+  EXPECT_GE(assets.dailyMissions.size(), 7u);
+  std::set<std::string> played;
+  for (const CaseTemplate* level : AllCases())
+    for (const MinigameTemplate& step : level->minigames) played.insert(step.TypeString());
+
+  std::set<MissionType> types;
+  std::set<std::string> countedKinds;
+  for (std::size_t i = 0; i < assets.dailyMissions.size(); ++i) {
+    for (const MissionInfo& mission : assets.dailyMissions[i].missions) {
+      SCOPED_TRACE("dailyMissions[" + std::to_string(i) + "] " +
+                   std::string(MissionTypeName(mission.missionType)));
+      types.insert(mission.missionType);
+      EXPECT_GE(mission.reward, 1);
+      if (mission.missionType == MissionType::CheckXMinigameCount) {
+        countedKinds.insert(mission.GetMissionTypeString());
+        EXPECT_TRUE(played.count(mission.GetMissionTypeString())) << mission.GetMissionTypeString();
+      }
+      if (mission.missionType == MissionType::CheckSpecificFamousCaseIndexXFinished) {
+        EXPECT_LT(mission.value, static_cast<int>(assets.famousLevels.size()));
+      }
+    }
+  }
+  for (int value = 0; value <= static_cast<int>(MissionType::FinishXColdCase); ++value)
+    EXPECT_TRUE(types.count(static_cast<MissionType>(value)))
+        << MissionTypeName(static_cast<MissionType>(value)) << " is in no mission set";
+  EXPECT_GE(countedKinds.size(), 4u) << "the minigame missions count several kinds and sub-kinds";
 }
 
 }  // namespace
