@@ -24,7 +24,7 @@
 #include "minigames/extra_kinds/scripted/ScriptedMinigameManager.h"
 #include "minigames/extra_kinds/scripted/ScriptedMinigamePanel.h"
 #include "minigames/extra_kinds/scripted/ScriptedSettings.h"
-#include "minigames/snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace drawtest {
@@ -123,7 +123,7 @@ class DrawBodyInCaseTest : public apptest::RootRig {
   engine::ui::EventSystem pointerEvents;
   std::unique_ptr<engine::TweenManager> tweens;
   std::unique_ptr<engine::Localization> texts;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::Scene::MainScene::UI::MainSceneUIManager* ui = nullptr;
   FXManager* fx = nullptr;
   int caseIndex = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "cases/AMinigameManager.h"
 #include "cases/FXManager.h"
 #include "cases/Level.h"
@@ -138,7 +138,7 @@ class LieDetectorRig : public uitest::ButtonRig {
   std::unique_ptr<engine::Localization> texts;
   std::unique_ptr<engine::RenderSystem> rendering;
   std::unique_ptr<engine::AssetManager> assets;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::MinigameTemplate step;
   Vantor::FXManager* fx = nullptr;
   LieDetectorSuspectMinigamePanel* panel = nullptr;

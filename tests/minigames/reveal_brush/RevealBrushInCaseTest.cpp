@@ -29,7 +29,7 @@
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushSettings.h"
-#include "minigames/snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "minigames/snapface/SnapfaceSettings.h"
 #include "ui/MainSceneUIManager.h"
 
@@ -144,7 +144,7 @@ class RevealBrushInCaseTest : public apptest::RootRig {
   engine::ui::EventSystem pointerEvents;
   std::unique_ptr<engine::TweenManager> tweens;
   std::unique_ptr<engine::Localization> texts;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::Scene::MainScene::UI::MainSceneUIManager* ui = nullptr;
   FXManager* fx = nullptr;
   int caseIndex = 0;

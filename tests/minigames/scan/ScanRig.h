@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "cases/AMinigameManager.h"
 #include "cases/FXManager.h"
 #include "cases/Level.h"
@@ -145,7 +145,7 @@ class ScanRig : public uitest::ButtonRig {
   std::unique_ptr<engine::Localization> texts;
   std::unique_ptr<engine::RenderSystem> rendering;
   std::unique_ptr<engine::AssetManager> assets;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::MinigameTemplate step;
   Vantor::FXManager* fx = nullptr;
   std::function<void()> tick;
