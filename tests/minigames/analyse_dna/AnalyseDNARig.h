@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "harness/MinigameRig.h"
 #include "cases/LoseRVPopup.h"
 #include "engine/render/Camera.h"
+#include "harness/MinigameRig.h"
 #include "minigames/analyse_dna/AnalyseDNAKind.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
@@ -38,10 +38,11 @@ class AnalyseDNARig : public harness::MinigameRig {
 
   AnalyseDNAMinigameManager& Start(const nlohmann::json& settings = Recipe()) {
     step = harness::StepScene::AuthoredStep<Vantor::AnalyseDNASettings>(Vantor::MiniGameType::AnalyseDNA,
-                                                                         "AnalyseDNA", settings);
-    StartScene({0.0f, 0.0f}, [this](engine::Transform& canvas) {
-      panel = &AnalyseDNAMinigamePanel::Create(canvas, assets.get());
-    }, /*withTouchSurface=*/false);
+                                                                        "AnalyseDNA", settings);
+    StartScene(
+        {0.0f, 0.0f},
+        [this](engine::Transform& canvas) { panel = &AnalyseDNAMinigamePanel::Create(canvas, assets.get()); },
+        /*withTouchSurface=*/false);
     CreateFX(&gameSettings).SetHaptics(&motor);
 
     host = &engine::GameObject::Create("AnalyseDNA");

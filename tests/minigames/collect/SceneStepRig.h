@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "harness/MinigameRig.h"
 #include "engine/render/Camera.h"
+#include "harness/MinigameRig.h"
 #include "minigames/common/MinigameKind.h"
 
 namespace scenesteptest {
@@ -37,7 +37,6 @@ class SceneStepRig : public harness::MinigameRig {
   int Pulses(platform::HapticImpact impact) const {
     return static_cast<int>(std::count(motor.pulses.begin(), motor.pulses.end(), impact));
   }
-
 };
 
 }  // namespace scenesteptest

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "harness/MinigameRig.h"
 #include "engine/render/Camera.h"
+#include "harness/MinigameRig.h"
 #include "minigames/draw_body/DrawBodyAutoplay.h"
 #include "minigames/draw_body/DrawBodyKind.h"
 #include "minigames/draw_body/DrawBodySettings.h"
@@ -54,7 +54,7 @@ class DrawBodyRig : public harness::MinigameRig {
 
   DrawMinigameManager& Start(const nlohmann::json& settings, engine::Vec2 place = {0.0f, 0.0f}) {
     return Start(harness::StepScene::AuthoredStep<Vantor::DrawBodySettings>(Vantor::MiniGameType::DrawBody,
-                                                                             "DrawBody", settings, place));
+                                                                            "DrawBody", settings, place));
   }
 
   // A step as a case file gives it, started as the case runner starts it,

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "harness/MinigameRig.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "harness/MinigameRig.h"
 #include "minigames/common/EvidenceSnapshots.h"
 #include "minigames/find/FindKind.h"
 #include "minigames/find/FindMinigameManager.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "harness/MinigameRig.h"
 #include "engine/render/Camera.h"
+#include "harness/MinigameRig.h"
 #include "minigames/reveal_brush/RevealBrushAutoplay.h"
 #include "minigames/reveal_brush/RevealBrushKind.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
@@ -32,8 +32,8 @@ class RevealBrushRig : public harness::MinigameRig {
   }
 
   RevealBrushMinigameManager& Start(const nlohmann::json& settings, engine::Vec2 place = {0.0f, 0.0f}) {
-    return Start(harness::StepScene::AuthoredStep<Vantor::RevealBrushSettings>(Vantor::MiniGameType::RevealBrush,
-                                                                                "RevealBrush", settings, place));
+    return Start(harness::StepScene::AuthoredStep<Vantor::RevealBrushSettings>(
+        Vantor::MiniGameType::RevealBrush, "RevealBrush", settings, place));
   }
 
   // A step as a case file gives it, started as the case runner starts it,

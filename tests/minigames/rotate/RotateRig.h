@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "harness/MinigameRig.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "harness/MinigameRig.h"
 #include "minigames/rotate/RotateAutoplay.h"
 #include "minigames/rotate/RotateKind.h"
 #include "minigames/rotate/RotateMinigameManager.h"

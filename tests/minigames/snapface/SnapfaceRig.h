@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "harness/MinigameRig.h"
 #include "engine/render/Camera.h"
+#include "harness/MinigameRig.h"
 #include "minigames/snapface/SnapfaceAutoplay.h"
 #include "minigames/snapface/SnapfaceKind.h"
 #include "minigames/snapface/SnapfaceMinigameManager.h"
@@ -72,8 +72,8 @@ class SnapfaceRig : public harness::MinigameRig {
     StartScene(place, [this](engine::Transform& canvas) {
       panel = &SnapfaceMinigamePanel::Create(canvas, assets.get());
     });
-    step = harness::StepScene::AuthoredStep<Vantor::SnapfaceSettings>(Vantor::MiniGameType::Snapface, "Snapface",
-                                                                       settings, place);
+    step = harness::StepScene::AuthoredStep<Vantor::SnapfaceSettings>(Vantor::MiniGameType::Snapface,
+                                                                      "Snapface", settings, place);
     manager = &MakeStep<SnapfaceMinigameManager>(Vantor::SnapfaceKind(), "Snapface");
     return *manager;
   }
