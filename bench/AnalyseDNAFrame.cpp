@@ -97,10 +97,10 @@ void BM_AnalyseDNAFrame(benchmark::State& state) {
   for (auto _ : state) {
     const bool dropping = frames % kFramesPerDrop == 0;
     const int flying = bench.manager->DropletsInFlight();
-    const long long before = bench::Allocations();
+    const engine::ui::AllocationCounter counter;
     if (dropping) bench.Drop();
     bench.Frame();
-    const long long spent = bench::Allocations() - before;
+    const auto spent = static_cast<long long>(counter.Count());
     pourAllocations += spent;
     ++frames;
     if (bench.manager->DropletsInFlight() < flying + (dropping ? 1 : 0)) {

@@ -4,19 +4,18 @@
 
 #include <algorithm>
 
-// The memory requests of a bench binary, counted by its own operator new
-// (AllocationCount.cpp replaces the global one in the benches that link it).
-namespace bench {
+#include "engine/ui/AllocationCounter.h"
 
-long long Allocations();
+// The memory requests of a bench binary, counted by the tests' allocation
+// counter (its operator new replaces the global one in the benches that link it).
+namespace bench {
 
 // Runs `frame` once per benchmark iteration and gives the memory requests per frame.
 template <class Frame>
 double AllocationsPerFrame(benchmark::State& state, Frame frame) {
-  const long long before = Allocations();
+  const engine::ui::AllocationCounter counter;
   for (auto _ : state) frame();
-  const long long allocations = Allocations() - before;
-  return static_cast<double>(allocations) /
+  return static_cast<double>(counter.Count()) /
          static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
