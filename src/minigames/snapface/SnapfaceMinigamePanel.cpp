@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "ui/GamePalette.h"
 #include "ui/UIStyle.h"
 #include "ui/ViewBuilder.h"
@@ -48,10 +49,7 @@ void Quiet(engine::ui::Text& text) { text.SetRaycastTarget(false); }
 
 SnapfaceMinigamePanel& SnapfaceMinigamePanel::Create(engine::Transform& parent,
                                                      engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "SnapfaceMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
+  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "SnapfaceMinigamePanel");
   auto& panel = rect.GetGameObject().AddComponent<SnapfaceMinigamePanel>(assets);
   SnapfaceMinigameManager::attachedUI = &panel;
   return panel;
