@@ -58,10 +58,8 @@ std::string ShapePicture(int index) { return "sprites/analyse_dna/shape_" + std:
 
 AnalyseDNAMinigamePanel& AnalyseDNAMinigamePanel::Create(engine::Transform& parent,
                                                          engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "AnalyseDNAMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<AnalyseDNAMinigamePanel>(assets);
-  AnalyseDNAMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<AnalyseDNAMinigamePanel, AnalyseDNAMinigameManager>(
+      parent, "AnalyseDNAMinigamePanel", assets);
 }
 
 void AnalyseDNAMinigamePanel::Awake() {

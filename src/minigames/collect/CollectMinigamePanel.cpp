@@ -58,10 +58,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 CollectMinigamePanel& CollectMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "CollectMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<CollectMinigamePanel>(assets);
-  CollectMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<CollectMinigamePanel, CollectMinigameManager>(
+      parent, "CollectMinigamePanel", assets);
 }
 
 void CollectMinigamePanel::OnDestroy() {

@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class AssetManager;
 class Transform;
 namespace ui {
-class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -34,6 +35,15 @@ class MinigamePanelBuilder {
 
   // The screen's root, stretched over `parent` and kept below its popups.
   static engine::ui::RectTransform& AddScreenRoot(engine::Transform& parent, const std::string& name);
+
+  // The kind's screen `Panel` on its own root, made known to its step's `Manager`.
+  template <class Panel, class Manager>
+  static Panel& CreateScreen(engine::Transform& parent, const std::string& name,
+                             engine::AssetManager* assets) {
+    auto& panel = AddScreenRoot(parent, name).GetGameObject().template AddComponent<Panel>(assets);
+    Manager::attachedUI = &panel;
+    return panel;
+  }
 
   // A paper card hung from the top at `position`, its headline on one line in
   // ink, shrunk to fit so a long translation stays inside the card.

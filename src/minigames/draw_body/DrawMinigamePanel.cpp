@@ -51,10 +51,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 DrawMinigamePanel& DrawMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "DrawMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<DrawMinigamePanel>(assets);
-  DrawMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<DrawMinigamePanel, DrawMinigameManager>(
+      parent, "DrawMinigamePanel", assets);
 }
 
 void DrawMinigamePanel::OnDestroy() {

@@ -40,10 +40,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 PuzzleMinigamePanel& PuzzleMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "PuzzleMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<PuzzleMinigamePanel>(assets);
-  PuzzleMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<PuzzleMinigamePanel, PuzzleMinigameManager>(
+      parent, "PuzzleMinigamePanel", assets);
 }
 
 void PuzzleMinigamePanel::OnDestroy() {

@@ -43,10 +43,8 @@ std::string UpperCase(std::string text) {
 
 RevealBrushMinigamePanel& RevealBrushMinigamePanel::Create(engine::Transform& parent,
                                                            engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "RevealBrushMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<RevealBrushMinigamePanel>(assets);
-  RevealBrushMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<RevealBrushMinigamePanel, RevealBrushMinigameManager>(
+      parent, "RevealBrushMinigamePanel", assets);
 }
 
 void RevealBrushMinigamePanel::OnDestroy() {

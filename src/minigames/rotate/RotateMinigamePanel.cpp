@@ -39,10 +39,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 RotateMinigamePanel& RotateMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "RotateMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<RotateMinigamePanel>(assets);
-  RotateMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<RotateMinigamePanel, RotateMinigameManager>(
+      parent, "RotateMinigamePanel", assets);
 }
 
 void RotateMinigamePanel::OnDestroy() {

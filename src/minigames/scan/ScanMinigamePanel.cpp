@@ -47,10 +47,8 @@ std::string UpperCase(const std::string& text) {
 }  // namespace
 
 ScanMinigamePanel& ScanMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "ScanMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<ScanMinigamePanel>(assets);
-  ScanMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<ScanMinigamePanel, ScanMinigameManager>(
+      parent, "ScanMinigamePanel", assets);
 }
 
 void ScanMinigamePanel::OnDestroy() {

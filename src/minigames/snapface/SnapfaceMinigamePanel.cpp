@@ -49,10 +49,8 @@ void Quiet(engine::ui::Text& text) { text.SetRaycastTarget(false); }
 
 SnapfaceMinigamePanel& SnapfaceMinigamePanel::Create(engine::Transform& parent,
                                                      engine::AssetManager* assets) {
-  RectTransform& rect = MinigamePanelBuilder::AddScreenRoot(parent, "SnapfaceMinigamePanel");
-  auto& panel = rect.GetGameObject().AddComponent<SnapfaceMinigamePanel>(assets);
-  SnapfaceMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<SnapfaceMinigamePanel, SnapfaceMinigameManager>(
+      parent, "SnapfaceMinigamePanel", assets);
 }
 
 void SnapfaceMinigamePanel::OnDestroy() {
