@@ -9,6 +9,7 @@
 #include "app/RootRig.h"
 #include "cases/AMinigameManager.h"
 #include "cases/FXManager.h"
+#include "content/GameAssets.h"
 #include "content/GameSettings.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/i18n/Localization.h"
@@ -139,6 +140,28 @@ class MinigameRig : public apptest::RootRig {
 
   bool SaveScreenshot(const std::string& name) {
     return StepScene::SaveScreenshot(harness.App(), *rendering, m_shotsFolder, name, [this] { Frames(1); });
+  }
+
+  // A step the game ships and where it stands: the case's title and its place in the case.
+  struct ShippedStep {
+    std::string caseTitle;
+    int index;
+    Vantor::MinigameTemplate step;
+  };
+  // Every step of `kind` in the shipped cases, classic, famous, VIP and secret.
+  std::vector<ShippedStep> ShippedSteps(Vantor::MiniGameType kind) const {
+    std::vector<ShippedStep> found;
+    const Vantor::GameAssets& tables = content.assets;
+    for (const auto* list :
+         {&tables.newLevels, &tables.famousLevels, &tables.vipLevels, &tables.secretLevels}) {
+      for (const Vantor::CaseTemplate& level : *list) {
+        for (std::size_t i = 0; i < level.minigames.size(); ++i) {
+          if (level.minigames[i].kind == kind)
+            found.push_back({level.caseType, static_cast<int>(i), level.minigames[i]});
+        }
+      }
+    }
+    return found;
   }
 
   // The case runner's tick of the running step, once per frame.
