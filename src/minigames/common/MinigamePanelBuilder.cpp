@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/GamePalette.h"
@@ -55,6 +56,13 @@ MinigamePanelBuilder::Card MinigamePanelBuilder::AddHintCard(engine::Transform& 
   hintText.SetAlignment(engine::ui::Alignment::MiddleCenter);
   hintText.SetRaycastTarget(false);
   return {hint, hintText};
+}
+
+engine::Transform& MinigamePanelBuilder::EffectLayer(const engine::Transform& panel) {
+  const auto& rect = static_cast<const RectTransform&>(panel);
+  if (engine::ui::Canvas* canvas = rect.GetCanvas())
+    return const_cast<engine::ui::Canvas&>(canvas->RootCanvas()).GetTransform();
+  return const_cast<engine::Transform&>(panel);
 }
 
 Vantor::UI::SizeLerp& MinigamePanelBuilder::AddEntrance(RectTransform& rect, std::optional<float> damp) {

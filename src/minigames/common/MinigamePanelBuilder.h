@@ -56,6 +56,11 @@ class MinigamePanelBuilder {
                           engine::Vec2 position, engine::Vec2 size, const std::string& text,
                           engine::AssetManager* assets);
 
+  // Where a screen's tap effects go: the root canvas over `panel`, so an
+  // effect finishes even when the screen closes under it (`panel` itself
+  // when it is on no canvas).
+  static engine::Transform& EffectLayer(const engine::Transform& panel);
+
   // Grows `rect` from nothing to its size when played; `damp` paces it (the
   // SizeLerp's own pace when none).
   static Vantor::UI::SizeLerp& AddEntrance(engine::ui::RectTransform& rect,
