@@ -5,8 +5,6 @@
 // one frame once the powder has filled the air (the aim is 0).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "cases/FXManager.h"
 #include "common/AllocationCount.h"
 #include "common/BenchScreen.h"
@@ -28,8 +26,9 @@ struct BrushBench {
     screen.LoadScene([this](engine::Scene& scene) { Build(scene); });
     manager->Init(0);
     screen.DrawEveryFrame();
-    // Brushing the glass away from its traces: the light powder and the light pulses run.
-    screen.harness.PointerDown(Finger(0.0f));
+    // Brushing the glass away from its traces (a small circle on its rim): the
+    // light powder and the light pulses run.
+    screen.PressCircling({270.0f, 200.0f}, 40.0f);
     Step();
   }
 
@@ -53,22 +52,14 @@ struct BrushBench {
         Vantor::RevealBrushKind().CreateManager()(host, step));
   }
 
-  // A small circle on the glass's rim, clear of both traces.
-  engine::Vec2 Finger(float angle) const {
-    return {270.0f + 40.0f * std::cos(angle), 200.0f + 40.0f * std::sin(angle)};
-  }
-
   void Step() {
-    m_angle += 0.15f;
-    screen.harness.PointerMove(Finger(m_angle));
-    screen.harness.RunFrames(1);
+    screen.CircleOneFrame();
     manager->UpdateManager();
   }
 
   bench::BenchScreen screen;
   Vantor::MinigameTemplate step;
   Vantor::RevealBrushMinigameManager* manager = nullptr;
-  float m_angle = 0.0f;
 };
 
 void BM_RevealBrushFrame(benchmark::State& state) {

@@ -7,8 +7,6 @@
 // counts the memory requests of one frame (the aim is 0).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "cases/FXManager.h"
 #include "common/AllocationCount.h"
 #include "common/BenchScreen.h"
@@ -30,7 +28,8 @@ struct RotateBench {
     screen.LoadScene([this](engine::Scene& scene) { Build(scene); });
     manager->Init(0);
     screen.DrawEveryFrame();
-    screen.harness.PointerDown(Finger(0.0f));
+    // A small circle below the bottle: a gentle rocking to and fro.
+    screen.PressCircling({270.0f, 700.0f}, 12.0f);
     Step();
   }
 
@@ -52,22 +51,14 @@ struct RotateBench {
     manager = &static_cast<Vantor::RotateMinigameManager&>(Vantor::RotateKind().CreateManager()(host, step));
   }
 
-  // A small circle below the bottle: a gentle rocking to and fro.
-  engine::Vec2 Finger(float angle) const {
-    return {270.0f + 12.0f * std::cos(angle), 700.0f + 12.0f * std::sin(angle)};
-  }
-
   void Step() {
-    m_angle += 0.15f;
-    screen.harness.PointerMove(Finger(m_angle));
-    screen.harness.RunFrames(1);
+    screen.CircleOneFrame();
     manager->UpdateManager();
   }
 
   bench::BenchScreen screen;
   Vantor::MinigameTemplate step;
   Vantor::RotateMinigameManager* manager = nullptr;
-  float m_angle = 0.0f;
 };
 
 void BM_RotateFrame(benchmark::State& state) {

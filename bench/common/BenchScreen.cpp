@@ -1,5 +1,7 @@
 #include "BenchScreen.h"
 
+#include <cmath>
+
 #include "app/GameScenes.h"
 #include "app/MainSceneManager.h"
 #include "engine/i18n/NumberCulture.h"
@@ -93,6 +95,20 @@ Vantor::MainSceneManager& BenchScreen::OpenMainScene(double seconds,
   harness.Scenes().LoadSceneAsync("MainScene");
   harness.RunSeconds(seconds);
   return *dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
+}
+
+void BenchScreen::PressCircling(engine::Vec2 centre, float radius) {
+  m_circleCentre = centre;
+  m_circleRadius = radius;
+  m_circleAngle = 0.0f;
+  harness.PointerDown({centre.x + radius, centre.y});
+}
+
+void BenchScreen::CircleOneFrame() {
+  m_circleAngle += 0.15f;
+  harness.PointerMove({m_circleCentre.x + m_circleRadius * std::cos(m_circleAngle),
+                       m_circleCentre.y + m_circleRadius * std::sin(m_circleAngle)});
+  harness.RunFrames(1);
 }
 
 void BenchScreen::DrawEveryFrame() {

@@ -58,6 +58,11 @@ class BenchScreen {
   // The renderer draws with every frame from now on.
   void DrawEveryFrame();
 
+  // A finger pressed on a circle of `radius` around `centre`, at its angle 0.
+  void PressCircling(engine::Vec2 centre, float radius);
+  // The finger moved on round its circle (0.15 rad), then one frame.
+  void CircleOneFrame();
+
   engine::Renderer2D& Renderer() { return m_rendering->Renderer(); }
   engine::RenderSystem& Rendering() { return *m_rendering; }
 
@@ -76,6 +81,9 @@ class BenchScreen {
   fakes::InMemoryPreferenceStore m_preferences;
   Vantor::GameContent m_content;
   Vantor::ApplicationServices m_services;
+  engine::Vec2 m_circleCentre{0.0f};
+  float m_circleRadius = 0.0f;
+  float m_circleAngle = 0.0f;
   bool m_physicsOn = false;
   bool m_drawing = false;
 };
