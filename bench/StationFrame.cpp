@@ -11,140 +11,41 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <new>
 
-#include "app/GameScenes.h"
 #include "app/MainSceneManager.h"
-#include "content/GameContent.h"
+#include "common/AllocationCount.h"
+#include "common/BenchScreen.h"
 #include "data/GameDatas.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/core/Log.h"
-#include "engine/i18n/Localization.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer2D.h"
-#include "engine/render/Texture.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/Text.h"
-#include "fakes/InMemoryPreferenceStore.h"
-#include "harness/HeadlessHarness.h"
-#include "minigames/common/MinigameKindList.h"
 #include "root/ApplicationManager.h"
 #include "station/PoliceStationPanel.h"
-#include "ui/GameFonts.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// GCC sees free() on memory it thinks came from new; here it came from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
-
-namespace fs = std::filesystem;
-const fs::path kSourceDir = fs::path(__FILE__).parent_path().parent_path();
-
-harness::HeadlessHarness::Options Window() {
-  harness::HeadlessHarness::Options options;
-  options.windowSize = {540, 960};
-  options.fixedDeltaTime = 1.0 / 60.0;
-  return options;
-}
 
 struct StationScreen {
-  StationScreen() : harness(Window()) {
-    data = fs::temp_directory_path() / "casefile-bench-station";
-    fs::create_directories(data);
-    tweens = std::make_unique<engine::TweenManager>(&harness.App());
-    engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(kSourceDir / "assets/fonts"));
-    Vantor::UI::GameFonts::LoadDisplay(kSourceDir / "assets/fonts");
-    texts = std::make_unique<engine::Localization>(kSourceDir / "assets/i18n", "en",
-                                                   engine::NumberCulture::ForLanguage("en"));
-    system = engine::RenderSystem::CreateFor(harness.App());
-    assets = std::make_unique<engine::AssetManager>(kSourceDir / "assets", data);
-    assets->SetRenderer(&system->Renderer());
-    assets->SetRasterScale(0.5f);
-    content =
-        Vantor::GameContent::Load(kSourceDir / "assets", Vantor::ContentKinds(Vantor::AllMinigameKinds()));
-    content.config.application.enableAds = false;
-    services.content = &content;
-    services.preferences = &preferences;
-    services.clock = &harness.Clock();
-    services.dataFolder = data;
-    harness.Scenes().RegisterScene("InitScene", [this](engine::Scene& scene) {
-      scene.CreateObject("ApplicationManager").AddComponent<Vantor::ApplicationManager>(services);
+  StationScreen() : screen("station", {.gameTexts = true}) {
+    Vantor::MainSceneManager& scene = screen.OpenMainScene(1.0, [] {
+      Vantor::GameDatas& datas = Vantor::ApplicationManager::datas();
+      // Today's gift taken, so its popup stays out of the picture; the station
+      // complete, its hour a quarter gone.
+      datas.SetLastVIPDailyGiftTime(Vantor::ApplicationManager::utcTime());
+      datas.SetPoliceStationLevel(24);
+      datas.SetCoins(1'000'000);
+      datas.SetNextCollectTime(Vantor::ApplicationManager::utcTime() + 2700);
     });
-    harness.Scenes().RegisterScene("MainScene", [this](engine::Scene& scene) {
-      Vantor::GameScenes::BuildMainScene(scene, assets.get());
-    });
-    harness.Scenes().LoadScene("InitScene");
-    harness.RunFrames(2);
-    Vantor::GameDatas& datas = Vantor::ApplicationManager::datas();
-    // Today's gift taken, so its popup stays out of the picture; the station
-    // complete, its hour a quarter gone.
-    datas.SetLastVIPDailyGiftTime(Vantor::ApplicationManager::utcTime());
-    datas.SetPoliceStationLevel(24);
-    datas.SetCoins(1'000'000);
-    datas.SetNextCollectTime(Vantor::ApplicationManager::utcTime() + 2700);
-    harness.Scenes().LoadSceneAsync("MainScene");
-    harness.RunSeconds(1.0);
-    auto* scene = dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
-    scene->UI()->OpenPanel<Vantor::Scene::MainScene::UI::PoliceStationPanel>(true);
+    scene.UI()->OpenPanel<Vantor::Scene::MainScene::UI::PoliceStationPanel>(true);
     // Past the fade and the camera's arrival: the street as the player looks at it.
-    harness.RunSeconds(2.0);
+    screen.harness.RunSeconds(2.0);
   }
 
   void Frame() {
-    harness.Clock().AdvanceMs(17);
-    harness.RunFrames(1);
-    system->RenderFrame();
+    screen.harness.Clock().AdvanceMs(17);
+    screen.harness.RunFrames(1);
+    screen.Rendering().RenderFrame();
   }
 
-  ~StationScreen() {
-    harness.Scenes().UnloadAll();
-    Vantor::UI::GameFonts::Reset();
-    engine::ui::Text::SetDefaultFont(nullptr);
-    std::error_code error;
-    fs::remove_all(data, error);
-  }
-
-  harness::HeadlessHarness harness;
-  fs::path data;
-  std::unique_ptr<engine::TweenManager> tweens;
-  std::unique_ptr<engine::Localization> texts;
-  std::unique_ptr<engine::RenderSystem> system;
-  std::unique_ptr<engine::AssetManager> assets;
-  fakes::InMemoryPreferenceStore preferences;
-  Vantor::GameContent content;
-  Vantor::ApplicationServices services;
+  bench::BenchScreen screen;
 };
 
 void BM_StationFrame(benchmark::State& state) {
@@ -152,13 +53,12 @@ void BM_StationFrame(benchmark::State& state) {
   StationScreen screen;
   // A few seconds first, so every text and ring has changed once.
   for (int i = 0; i < 240; ++i) screen.Frame();
-  const long long before = g_allocations.load();
   const auto start = Clock::now();
-  for (auto _ : state) screen.Frame();
+  const double allocations = bench::AllocationsPerFrame(state, [&] { screen.Frame(); });
   const auto spent = Clock::now() - start;
   const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["station_frame_ms"] = std::chrono::duration<double, std::milli>(spent).count() / frames;
-  state.counters["station_frame_allocs"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["station_frame_allocs"] = allocations;
 }
 BENCHMARK(BM_StationFrame)->Unit(benchmark::kMillisecond);
 

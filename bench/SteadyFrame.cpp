@@ -6,12 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "common/AllocationCount.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,34 +26,6 @@
 #include "harness/HeadlessHarness.h"
 
 namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// GCC sees free() on memory it thinks came from new; here it came from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every form counts, the library's nothrow ones too (stable_sort's buffer).
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -66,11 +36,7 @@ const fs::path kSourceDir = fs::path(__FILE__).parent_path().parent_path();
 template <typename Body>
 void CountAllocations(benchmark::State& state, const char* counter, Body&& body) {
   for (int i = 0; i < 10; ++i) body();
-  const long long before = g_allocations.load();
-  for (auto _ : state) body();
-  const long long allocations = g_allocations.load() - before;
-  state.counters[counter] = static_cast<double>(allocations) /
-                            static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters[counter] = bench::AllocationsPerFrame(state, body);
 }
 
 // A main screen as the game builds one: a camera behind a full canvas of pictures and a

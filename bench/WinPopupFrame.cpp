@@ -10,112 +10,44 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
-#include "app/GameScenes.h"
 #include "app/MainSceneManager.h"
 #include "cases/GamePanel.h"
 #include "cases/WinPopup.h"
-#include "content/GameContent.h"
-#include "data/GameDatas.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/core/Log.h"
-#include "engine/i18n/Localization.h"
-#include "engine/render/RenderSystem.h"
+#include "common/BenchScreen.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/Text.h"
-#include "fakes/InMemoryPreferenceStore.h"
-#include "harness/HeadlessHarness.h"
-#include "minigames/common/MinigameKindList.h"
-#include "root/ApplicationManager.h"
-#include "ui/GameFonts.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path kSourceDir = fs::path(__FILE__).parent_path().parent_path();
-
-harness::HeadlessHarness::Options Window() {
-  harness::HeadlessHarness::Options options;
-  options.windowSize = {1080, 1920};
-  options.fixedDeltaTime = 0.05;
-  return options;
-}
-
 struct WinScreen {
-  WinScreen() : harness(Window()) {
-    data = fs::temp_directory_path() / "casefile-bench-win";
-    fs::create_directories(data);
-    tweens = std::make_unique<engine::TweenManager>(&harness.App());
-    engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(kSourceDir / "assets/fonts"));
-    Vantor::UI::GameFonts::LoadDisplay(kSourceDir / "assets/fonts");
-    texts = std::make_unique<engine::Localization>(kSourceDir / "assets/i18n", "en",
-                                                   engine::NumberCulture::ForLanguage("en"));
-    system = engine::RenderSystem::CreateFor(harness.App());
-    assets = std::make_unique<engine::AssetManager>(kSourceDir / "assets", data);
-    assets->SetRenderer(&system->Renderer());
-    assets->SetRasterScale(1.0f);
-    content =
-        Vantor::GameContent::Load(kSourceDir / "assets", Vantor::ContentKinds(Vantor::AllMinigameKinds()));
-    content.config.application.enableAds = false;
-    services.content = &content;
-    services.preferences = &preferences;
-    services.clock = &harness.Clock();
-    services.dataFolder = data;
-    harness.Scenes().RegisterScene("InitScene", [this](engine::Scene& scene) {
-      scene.CreateObject("ApplicationManager").AddComponent<Vantor::ApplicationManager>(services);
-    });
-    harness.Scenes().RegisterScene("MainScene", [this](engine::Scene& scene) {
-      Vantor::GameScenes::BuildMainScene(scene, assets.get());
-    });
-    harness.Scenes().LoadScene("InitScene");
-    harness.RunFrames(2);
-    harness.Scenes().LoadSceneAsync("MainScene");
-    harness.RunSeconds(0.5);
-    auto* manager =
-        dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
+  WinScreen()
+      : screen("win",
+               {.windowSize = {1080, 1920}, .fixedDeltaTime = 0.05, .rasterScale = 1.0f, .gameTexts = true}) {
+    Vantor::MainSceneManager& manager = screen.OpenMainScene(0.5);
     // The in-case screen the popup opens over at the end of a case.
-    auto& panel = manager->UI()->OpenPanel<Vantor::Scene::MainScene::UI::GamePanel>(true, false);
+    auto& panel = manager.UI()->OpenPanel<Vantor::Scene::MainScene::UI::GamePanel>(true, false);
     panel.Init(0, Vantor::CaseType::FamousCase);
-    auto& popup = manager->UI()->OpenPopup<Vantor::Scene::MainScene::UI::WinPopup>();
+    auto& popup = manager.UI()->OpenPopup<Vantor::Scene::MainScene::UI::WinPopup>();
     popup.Init(0, Vantor::CaseType::FamousCase);
     // Past the show and the count-up: the popup as the player reads it.
-    harness.RunSeconds(4.0);
-    system->RenderFrame();
-    picture = system->Renderer().CreateTexture(system->Renderer().ReadPixels());
+    screen.harness.RunSeconds(4.0);
+    screen.Rendering().RenderFrame();
+    picture = screen.Renderer().CreateTexture(screen.Renderer().ReadPixels());
   }
 
-  void DrawEngine() { system->RenderFrame(); }
+  void DrawEngine() { screen.Rendering().RenderFrame(); }
   void DrawBare() {
-    engine::Renderer2D& renderer = system->Renderer();
+    engine::Renderer2D& renderer = screen.Renderer();
     renderer.Clear(engine::Color::Black());
     const engine::Rect whole{0, 0, 1080, 1920};
     renderer.DrawTexture(*picture, whole, whole);
     renderer.Present();
   }
 
-  ~WinScreen() {
-    harness.Scenes().UnloadAll();
-    Vantor::UI::GameFonts::Reset();
-    engine::ui::Text::SetDefaultFont(nullptr);
-    std::error_code error;
-    fs::remove_all(data, error);
-  }
-
-  harness::HeadlessHarness harness;
-  fs::path data;
-  std::unique_ptr<engine::TweenManager> tweens;
-  std::unique_ptr<engine::Localization> texts;
-  std::unique_ptr<engine::RenderSystem> system;
-  std::unique_ptr<engine::AssetManager> assets;
-  fakes::InMemoryPreferenceStore preferences;
-  Vantor::GameContent content;
-  Vantor::ApplicationServices services;
+  bench::BenchScreen screen;
   std::shared_ptr<engine::Texture> picture;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/analyse_dna/AnalyseDNAMinigameManager.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "ui/GamePalette.h"
 #include "ui/PushButton.h"
 #include "ui/ScenePicture.h"
@@ -57,13 +58,8 @@ std::string ShapePicture(int index) { return "sprites/analyse_dna/shape_" + std:
 
 AnalyseDNAMinigamePanel& AnalyseDNAMinigamePanel::Create(engine::Transform& parent,
                                                          engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "AnalyseDNAMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<AnalyseDNAMinigamePanel>(assets);
-  AnalyseDNAMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<AnalyseDNAMinigamePanel, AnalyseDNAMinigameManager>(
+      parent, "AnalyseDNAMinigamePanel", assets);
 }
 
 void AnalyseDNAMinigamePanel::Awake() {
@@ -99,33 +95,17 @@ engine::Sprite AnalyseDNAMinigamePanel::Icon(const std::string& path, float size
 }
 
 void AnalyseDNAMinigamePanel::BuildTitle(engine::Transform& root) {
-  RectTransform& box = ViewBuilder::AddRect(root, "TitleBox", kTop, kTitlePosition, kTitleSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets,
-                             GamePalette::kPaper);
-  auto& lerp = box.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
-  lerp.SetRect(&box);
-  lerp.SetSizes({Vec2{0.0f, 0.0f}, kTitleSize});
-  m_sizeLerps.push_back(&lerp);
-  RectTransform& label = ViewBuilder::AddStretched(box.GetTransform(), "Title");
-  label.SetSizeDelta({-2.0f * UIStyle::kSpaceM, -2.0f * UIStyle::kSpaceS});
-  m_titleText = &ViewBuilder::AddText(label, "", UIStyle::kHeadlineSize, GamePalette::kInk, true);
-  UIStyle::StyleHeadline(*m_titleText, GamePalette::kInk);
-  m_titleText->SetAlignment(engine::ui::Alignment::MiddleCenter);
-  m_titleText->SetWrap(false);
-  m_titleText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
-  m_titleText->SetRaycastTarget(false);
+  const auto title =
+      MinigamePanelBuilder::AddTitleCard(root, "TitleBox", "Title", kTitlePosition, kTitleSize, m_assets);
+  m_sizeLerps.push_back(&MinigamePanelBuilder::AddEntrance(title.box));
+  m_titleText = &title.text;
 
-  RectTransform& hint = ViewBuilder::AddRect(root, "Hint", kCentre, kHintPosition, kHintSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
-                             GamePalette::kInk.WithAlpha(0.85f));
-  RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
-  hintLabel.SetSizeDelta({-2.0f * UIStyle::kSpaceS, 0.0f});
-  m_hintText = &ViewBuilder::AddText(hintLabel, "", UIStyle::kBodySize, GamePalette::kPaper);
-  UIStyle::StyleBody(*m_hintText, GamePalette::kPaper);
-  m_hintText->SetAlignment(engine::ui::Alignment::MiddleCenter);
+  const auto hint =
+      MinigamePanelBuilder::AddHintCard(root, "Hint", kCentre, kHintPosition, kHintSize, "", m_assets);
+  static_cast<RectTransform&>(hint.text.GetTransform()).SetSizeDelta({-2.0f * UIStyle::kSpaceS, 0.0f});
+  m_hintText = &hint.text;
   m_hintText->SetWrap(false);
   m_hintText->SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
-  m_hintText->SetRaycastTarget(false);
 }
 
 void AnalyseDNAMinigamePanel::BuildGauge(engine::Transform& root) {

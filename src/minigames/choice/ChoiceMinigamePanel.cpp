@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/choice/ChoiceMinigameManager.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/common/TapRingEffect.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
@@ -267,11 +268,7 @@ void ChoiceMinigamePanel::ValidateChoice(int index) {
 }
 
 engine::Transform& ChoiceMinigamePanel::EffectParent() const {
-  // The root canvas: the effect finishes even when the panel closes under it.
-  const auto& rect = static_cast<const engine::ui::RectTransform&>(GetTransform());
-  if (engine::ui::Canvas* canvas = rect.GetCanvas())
-    return const_cast<engine::ui::Canvas&>(canvas->RootCanvas()).GetTransform();
-  return const_cast<engine::Transform&>(GetTransform());
+  return MinigamePanelBuilder::EffectLayer(GetTransform());
 }
 
 void ChoiceMinigamePanel::ShowPicture(engine::ui::Image& image, const std::string& picture,

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/collect/CollectMinigameManager.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
 #include "ui/UIStyle.h"
@@ -57,13 +58,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 CollectMinigamePanel& CollectMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "CollectMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<CollectMinigamePanel>(assets);
-  CollectMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<CollectMinigamePanel, CollectMinigameManager>(
+      parent, "CollectMinigamePanel", assets);
 }
 
 void CollectMinigamePanel::OnDestroy() {

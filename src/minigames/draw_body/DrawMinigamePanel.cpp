@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/draw_body/DrawMinigameManager.h"
 #include "ui/GamePalette.h"
 #include "ui/UIStyle.h"
@@ -50,13 +51,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 DrawMinigamePanel& DrawMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "DrawMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<DrawMinigamePanel>(assets);
-  DrawMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<DrawMinigamePanel, DrawMinigameManager>(
+      parent, "DrawMinigamePanel", assets);
 }
 
 void DrawMinigamePanel::OnDestroy() {
@@ -72,28 +68,17 @@ void DrawMinigamePanel::Awake() {
 }
 
 Vantor::UI::SizeLerp& DrawMinigamePanel::AddEntrance(RectTransform& rect) {
-  auto& lerp = rect.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
-  lerp.SetRect(&rect);
-  lerp.SetSizes({Vec2{0.0f, 0.0f}, rect.SizeDelta()});
+  auto& lerp = MinigamePanelBuilder::AddEntrance(rect);
   m_sizeLerps.push_back(&lerp);
   return lerp;
 }
 
 void DrawMinigamePanel::BuildTitle(engine::Transform& root) {
-  RectTransform& box = ViewBuilder::AddRect(root, "TitleBox", kTop, kTitlePosition, kTitleSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets,
-                             GamePalette::kPaper);
-  AddEntrance(box);
-  RectTransform& label = ViewBuilder::AddStretched(box.GetTransform(), "Title");
-  label.SetSizeDelta({-2.0f * UIStyle::kSpaceM, -2.0f * UIStyle::kSpaceS});
-  m_title = &ViewBuilder::AddText(label, UpperCase(ViewBuilder::Term("drawbody_title", "Trace the outline")),
-                                  UIStyle::kHeadlineSize, GamePalette::kInk, true);
-  UIStyle::StyleHeadline(*m_title, GamePalette::kInk);
-  m_title->SetAlignment(engine::ui::Alignment::MiddleCenter);
-  // One line, shrunk to fit: a long translation stays inside the box.
-  m_title->SetWrap(false);
-  m_title->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
-  m_title->SetRaycastTarget(false);
+  const auto title =
+      MinigamePanelBuilder::AddTitleCard(root, "TitleBox", "Title", kTitlePosition, kTitleSize, m_assets,
+                                         UpperCase(ViewBuilder::Term("drawbody_title", "Trace the outline")));
+  AddEntrance(title.box);
+  m_title = &title.text;
 }
 
 void DrawMinigamePanel::BuildGauge(engine::Transform& root) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/common/EvidenceSnapshots.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/common/TapRingEffect.h"
 #include "minigames/find/FindMinigameManager.h"
 #include "ui/GamePalette.h"
@@ -258,10 +259,7 @@ void FindMinigamePanel::OnClickWeapon(int index) {
 }
 
 engine::Transform& FindMinigamePanel::EffectParent() const {
-  const auto& rect = static_cast<const engine::ui::RectTransform&>(GetTransform());
-  if (engine::ui::Canvas* canvas = rect.GetCanvas())
-    return const_cast<engine::ui::Canvas&>(canvas->RootCanvas()).GetTransform();
-  return const_cast<engine::Transform&>(GetTransform());
+  return MinigamePanelBuilder::EffectLayer(GetTransform());
 }
 
 }  // namespace Vantor::Scene::MainScene::UI

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/lie_detector/LieDetectorSuspectMinigameManager.h"
 #include "minigames/lie_detector/LieDetectorTapEffect.h"
 #include "ui/GamePalette.h"
@@ -216,11 +217,7 @@ void LieDetectorSuspectMinigamePanel::SpawnChoiceFX(const Vantor::UI::PushButton
 }
 
 engine::Transform& LieDetectorSuspectMinigamePanel::EffectParent() const {
-  // The root canvas: the effect finishes even when the panel closes under it.
-  const auto& rect = static_cast<const engine::ui::RectTransform&>(GetTransform());
-  if (engine::ui::Canvas* canvas = rect.GetCanvas())
-    return const_cast<engine::ui::Canvas&>(canvas->RootCanvas()).GetTransform();
-  return const_cast<engine::Transform&>(GetTransform());
+  return MinigamePanelBuilder::EffectLayer(GetTransform());
 }
 
 }  // namespace Vantor::Scene::MainScene::UI

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/common/TapRingEffect.h"
 #include "minigames/line_up/LineUpMinigameManager.h"
 #include "ui/GamePalette.h"
@@ -348,11 +349,7 @@ void LineUpMinigamePanel::OnClickCulprit(int index) {
 }
 
 engine::Transform& LineUpMinigamePanel::EffectParent() const {
-  // The root canvas: the effect finishes even when the panel closes under it.
-  const auto& rect = static_cast<const engine::ui::RectTransform&>(GetTransform());
-  if (engine::ui::Canvas* canvas = rect.GetCanvas())
-    return const_cast<engine::ui::Canvas&>(canvas->RootCanvas()).GetTransform();
-  return const_cast<engine::Transform&>(GetTransform());
+  return MinigamePanelBuilder::EffectLayer(GetTransform());
 }
 
 void LineUpMinigamePanel::ShowPicture(engine::ui::Image& image, const std::string& picture,

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/puzzle/PuzzleMinigameManager.h"
 #include "ui/GamePalette.h"
 #include "ui/UIStyle.h"
@@ -39,13 +40,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 PuzzleMinigamePanel& PuzzleMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "PuzzleMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<PuzzleMinigamePanel>(assets);
-  PuzzleMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<PuzzleMinigamePanel, PuzzleMinigameManager>(
+      parent, "PuzzleMinigamePanel", assets);
 }
 
 void PuzzleMinigamePanel::OnDestroy() {

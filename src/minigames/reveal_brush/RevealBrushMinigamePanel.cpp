@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/reveal_brush/RevealBrushMinigameManager.h"
 #include "ui/GamePalette.h"
 #include "ui/UIStyle.h"
@@ -42,13 +43,8 @@ std::string UpperCase(std::string text) {
 
 RevealBrushMinigamePanel& RevealBrushMinigamePanel::Create(engine::Transform& parent,
                                                            engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "RevealBrushMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<RevealBrushMinigamePanel>(assets);
-  RevealBrushMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<RevealBrushMinigamePanel, RevealBrushMinigameManager>(
+      parent, "RevealBrushMinigamePanel", assets);
 }
 
 void RevealBrushMinigamePanel::OnDestroy() {
@@ -57,34 +53,16 @@ void RevealBrushMinigamePanel::OnDestroy() {
 
 void RevealBrushMinigamePanel::Awake() {
   engine::Transform& root = GetTransform();
-  RectTransform& box = ViewBuilder::AddRect(root, "TitleBox", kTop, kTitlePosition, kTitleSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets,
-                             GamePalette::kPaper);
-  m_titleSizeLerp = &box.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
-  m_titleSizeLerp->SetSizes({Vec2{0.0f, 0.0f}, box.SizeDelta()});
-  RectTransform& label = ViewBuilder::AddStretched(box.GetTransform(), "Title");
-  // The label keeps the button margins of the look inside its box.
-  label.SetSizeDelta({-2.0f * UIStyle::kSpaceM, -2.0f * UIStyle::kSpaceS});
-  m_titleText = &ViewBuilder::AddText(label, "", UIStyle::kHeadlineSize, GamePalette::kInk, true);
-  UIStyle::StyleHeadline(*m_titleText, GamePalette::kInk);
-  m_titleText->SetAlignment(engine::ui::Alignment::MiddleCenter);
-  // One line, shrunk to fit: a long translation stays inside the box.
-  m_titleText->SetWrap(false);
-  m_titleText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
-  m_titleText->SetRaycastTarget(false);
+  const auto title =
+      MinigamePanelBuilder::AddTitleCard(root, "TitleBox", "Title", kTitlePosition, kTitleSize, m_assets);
+  m_titleSizeLerp = &MinigamePanelBuilder::AddEntrance(title.box);
+  m_titleText = &title.text;
 
-  RectTransform& hint = ViewBuilder::AddRect(root, "BrushHint", kBottom, kHintPosition, kHintSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
-                             GamePalette::kInk.WithAlpha(0.85f));
-  RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
-  auto& hintText =
-      ViewBuilder::AddText(hintLabel, ViewBuilder::Term("revealbrush_hint", "Rub the brush over the object"),
-                           UIStyle::kBodySize, GamePalette::kPaper);
-  UIStyle::StyleBody(hintText, GamePalette::kPaper);
-  hintText.SetAlignment(engine::ui::Alignment::MiddleCenter);
-  hintText.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
-  hintText.SetRaycastTarget(false);
-  m_hint = &hint.GetGameObject();
+  const auto hint = MinigamePanelBuilder::AddHintCard(
+      root, "BrushHint", kBottom, kHintPosition, kHintSize,
+      ViewBuilder::Term("revealbrush_hint", "Rub the brush over the object"), m_assets);
+  hint.text.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
+  m_hint = &hint.box.GetGameObject();
 }
 
 void RevealBrushMinigamePanel::Init(const std::string& title) {

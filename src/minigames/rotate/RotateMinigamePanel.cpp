@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/rotate/RotateMinigameManager.h"
 #include "ui/GamePalette.h"
 #include "ui/UIStyle.h"
@@ -38,13 +39,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 RotateMinigamePanel& RotateMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "RotateMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<RotateMinigamePanel>(assets);
-  RotateMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<RotateMinigamePanel, RotateMinigameManager>(
+      parent, "RotateMinigamePanel", assets);
 }
 
 void RotateMinigamePanel::OnDestroy() {
@@ -53,33 +49,16 @@ void RotateMinigamePanel::OnDestroy() {
 
 void RotateMinigamePanel::Awake() {
   engine::Transform& root = GetTransform();
-  RectTransform& box = ViewBuilder::AddRect(root, "ObjectiveBox", kTop, kTitlePosition, kTitleSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets,
-                             GamePalette::kPaper);
-  m_titleSizeLerp = &box.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
-  m_titleSizeLerp->SetSizes({Vec2{0.0f, 0.0f}, box.SizeDelta()});
-  RectTransform& label = ViewBuilder::AddStretched(box.GetTransform(), "Objective");
-  label.SetSizeDelta({-2.0f * UIStyle::kSpaceM, -2.0f * UIStyle::kSpaceS});
-  m_objectiveText = &ViewBuilder::AddText(label, "", UIStyle::kHeadlineSize, GamePalette::kInk, true);
-  UIStyle::StyleHeadline(*m_objectiveText, GamePalette::kInk);
-  m_objectiveText->SetAlignment(engine::ui::Alignment::MiddleCenter);
-  // One line, shrunk to fit: a long translation stays inside the card.
-  m_objectiveText->SetWrap(false);
-  m_objectiveText->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
-  m_objectiveText->SetRaycastTarget(false);
+  const auto title = MinigamePanelBuilder::AddTitleCard(root, "ObjectiveBox", "Objective", kTitlePosition,
+                                                        kTitleSize, m_assets);
+  m_titleSizeLerp = &MinigamePanelBuilder::AddEntrance(title.box);
+  m_objectiveText = &title.text;
 
   // Above the case's skip button.
-  RectTransform& hint = ViewBuilder::AddRect(root, "RotateHint", kBottom, {0.0f, 300.0f}, {900.0f, 110.0f});
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
-                             GamePalette::kInk.WithAlpha(0.85f));
-  RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
-  auto& hintText =
-      ViewBuilder::AddText(hintLabel, ViewBuilder::Term("rotate_hint", "Drag to turn the object"),
-                           UIStyle::kBodySize, GamePalette::kPaper);
-  UIStyle::StyleBody(hintText, GamePalette::kPaper);
-  hintText.SetAlignment(engine::ui::Alignment::MiddleCenter);
-  hintText.SetRaycastTarget(false);
-  m_hint = &hint.GetGameObject();
+  m_hint = &MinigamePanelBuilder::AddHintCard(root, "RotateHint", kBottom, {0.0f, 300.0f}, {900.0f, 110.0f},
+                                              ViewBuilder::Term("rotate_hint", "Drag to turn the object"),
+                                              m_assets)
+                .box.GetGameObject();
 }
 
 void RotateMinigamePanel::Init(const std::string& objectiveText) {

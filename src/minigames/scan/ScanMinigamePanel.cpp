@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/scan/ScanMinigameManager.h"
 #include "ui/GamePalette.h"
 #include "ui/ScenePicture.h"
@@ -46,13 +47,8 @@ std::string UpperCase(const std::string& text) {
 }  // namespace
 
 ScanMinigamePanel& ScanMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "ScanMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<ScanMinigamePanel>(assets);
-  ScanMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<ScanMinigamePanel, ScanMinigameManager>(
+      parent, "ScanMinigamePanel", assets);
 }
 
 void ScanMinigamePanel::OnDestroy() {
@@ -63,33 +59,16 @@ void ScanMinigamePanel::Awake() {
   engine::Transform& root = GetTransform();
   BuildProgressDisplay(root);
 
-  RectTransform& box = ViewBuilder::AddRect(root, "TitleBox", kTop, kTitlePosition, kTitleSize);
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(box, GamePalette::kPaper, false), m_assets,
-                             GamePalette::kPaper);
-  m_titleSizeLerp = &box.GetGameObject().AddComponent<Vantor::UI::SizeLerp>();
-  m_titleSizeLerp->SetSizes({Vec2{0.0f, 0.0f}, box.SizeDelta()});
-  RectTransform& label = ViewBuilder::AddStretched(box.GetTransform(), "Title");
-  label.SetSizeDelta({-2.0f * UIStyle::kSpaceM, -2.0f * UIStyle::kSpaceS});
-  m_title = &ViewBuilder::AddText(label, "", UIStyle::kHeadlineSize, GamePalette::kInk, true);
-  UIStyle::StyleHeadline(*m_title, GamePalette::kInk);
-  m_title->SetAlignment(engine::ui::Alignment::MiddleCenter);
-  // One line, shrunk to fit: a long translation stays inside the box.
-  m_title->SetWrap(false);
-  m_title->SetBestFit(true, UIStyle::kBodySize, UIStyle::kHeadlineSize);
-  m_title->SetRaycastTarget(false);
+  const auto title =
+      MinigamePanelBuilder::AddTitleCard(root, "TitleBox", "Title", kTitlePosition, kTitleSize, m_assets);
+  m_titleSizeLerp = &MinigamePanelBuilder::AddEntrance(title.box);
+  m_title = &title.text;
 
-  RectTransform& hint = ViewBuilder::AddRect(root, "ScanHint", kBottom, {0.0f, 90.0f}, {900.0f, 110.0f});
-  UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(hint, GamePalette::kInk, false), m_assets,
-                             GamePalette::kInk.WithAlpha(0.85f));
-  RectTransform& hintLabel = ViewBuilder::AddStretched(hint.GetTransform(), "Label");
-  auto& hintText =
-      ViewBuilder::AddText(hintLabel, ViewBuilder::Term(kHintTerm, "Sweep the scanner over the scene"),
-                           UIStyle::kBodySize, GamePalette::kPaper);
-  UIStyle::StyleBody(hintText, GamePalette::kPaper);
-  hintText.SetAlignment(engine::ui::Alignment::MiddleCenter);
-  hintText.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
-  hintText.SetRaycastTarget(false);
-  m_hint = &hint.GetGameObject();
+  const auto hint = MinigamePanelBuilder::AddHintCard(
+      root, "ScanHint", kBottom, {0.0f, 90.0f}, {900.0f, 110.0f},
+      ViewBuilder::Term(kHintTerm, "Sweep the scanner over the scene"), m_assets);
+  hint.text.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kBodySize);
+  m_hint = &hint.box.GetGameObject();
 }
 
 void ScanMinigamePanel::BuildProgressDisplay(engine::Transform& root) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "minigames/common/TapRingEffect.h"
 #include "minigames/scan_suspect/ScanSuspectMinigameManager.h"
 #include "ui/GamePalette.h"
@@ -191,11 +192,7 @@ void ScanSuspectMinigamePanel::SpawnChoiceFX(const Vantor::UI::PushButton& butto
 }
 
 engine::Transform& ScanSuspectMinigamePanel::EffectParent() const {
-  // The root canvas: the effect finishes even when the panel closes under it.
-  const auto& rect = static_cast<const RectTransform&>(GetTransform());
-  if (engine::ui::Canvas* canvas = rect.GetCanvas())
-    return const_cast<engine::ui::Canvas&>(canvas->RootCanvas()).GetTransform();
-  return const_cast<engine::Transform&>(GetTransform());
+  return MinigamePanelBuilder::EffectLayer(GetTransform());
 }
 
 }  // namespace Vantor::Scene::MainScene::UI

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "minigames/common/MinigamePanelBuilder.h"
 #include "ui/GamePalette.h"
 #include "ui/UIStyle.h"
 #include "ui/ViewBuilder.h"
@@ -48,13 +49,8 @@ void Quiet(engine::ui::Text& text) { text.SetRaycastTarget(false); }
 
 SnapfaceMinigamePanel& SnapfaceMinigamePanel::Create(engine::Transform& parent,
                                                      engine::AssetManager* assets) {
-  RectTransform& rect = ViewBuilder::AddStretched(parent, "SnapfaceMinigamePanel");
-  // Screens go below the popups.
-  if (engine::Transform* popups = parent.Find("Popups"); popups != nullptr && popups->Parent() == &parent)
-    rect.SetSiblingIndex(popups->GetSiblingIndex());
-  auto& panel = rect.GetGameObject().AddComponent<SnapfaceMinigamePanel>(assets);
-  SnapfaceMinigameManager::attachedUI = &panel;
-  return panel;
+  return MinigamePanelBuilder::CreateScreen<SnapfaceMinigamePanel, SnapfaceMinigameManager>(
+      parent, "SnapfaceMinigamePanel", assets);
 }
 
 void SnapfaceMinigamePanel::OnDestroy() {

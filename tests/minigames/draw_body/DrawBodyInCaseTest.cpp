@@ -3,28 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "app/GameScenes.h"
-#include "app/MainSceneManager.h"
-#include "app/RootRig.h"
 #include "cases/FXManager.h"
 #include "cases/GameManager.h"
-#include "cases/GamePanel.h"
 #include "cases/Level.h"
 #include "engine/animation/Animator.h"
-#include "engine/i18n/Localization.h"
-#include "engine/i18n/NumberCulture.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
-#include "minigames/TestMinigameKinds.h"
-#include "minigames/common/MinigameManagerFactory.h"
+#include "harness/InCaseRig.h"
 #include "minigames/draw_body/DrawBodyAutoplay.h"
 #include "minigames/draw_body/DrawBodySettings.h"
 #include "minigames/draw_body/DrawMinigameManager.h"
 #include "minigames/draw_body/DrawMinigamePanel.h"
 #include "minigames/extra_kinds/scripted/ScriptedMinigameManager.h"
-#include "minigames/extra_kinds/scripted/ScriptedMinigamePanel.h"
 #include "minigames/extra_kinds/scripted/ScriptedSettings.h"
-#include "minigames/snapface/HarnessTouch.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace drawtest {
@@ -34,38 +23,18 @@ using Vantor::FXManager;
 using Vantor::GameManager;
 using Vantor::MinigameTemplate;
 
-MinigameTemplate StepAt(float x, Vantor::MiniGameType kind, const char* name,
-                        std::shared_ptr<const Vantor::AMinigameSettings> settings) {
-  MinigameTemplate step;
-  step.kind = kind;
-  step.kindName = name;
-  step.position = {x, 0.0f, 0.0f};
-  step.settings = std::move(settings);
-  return step;
-}
-
-std::shared_ptr<const Vantor::AMinigameSettings> Scripted() {
-  auto scripted = std::make_shared<Vantor::ScriptedSettings>();
-  scripted->reportAs = "Choice";
-  return scripted;
-}
-
 // A scripted step, the chalk as step 1 and a scripted step after it, in the
 // main scene as the game builds it: the chalk's screen is the one the game
 // registers, and the case celebrates the evidence found after it.
-class DrawBodyInCaseTest : public apptest::RootRig {
+class DrawBodyInCaseTest : public harness::InCaseRig {
  protected:
   void SetUp() override {
-    RootRig::SetUp();
-    tweens = std::make_unique<engine::TweenManager>(&harness.App());
-    harness.App().AddSystem(pointerEvents);
-    texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", "en",
-                                                   engine::NumberCulture::ForLanguage("en"));
+    InCaseRig::SetUp();
     Vantor::CaseTemplate drawCase;
     drawCase.caseType = "The Last Step";
     drawCase.characterName = "Ivo Marchetti";
     drawCase.characterSprite = "sprites/suspects/portrait_07.svg";
-    drawCase.minigames.push_back(StepAt(0.0f, Vantor::ScriptedSettings::kType, "Scripted", Scripted()));
+    drawCase.minigames.push_back(ScriptedAt(0.0f));
     const nlohmann::json settings = {{"floor", "sprites/draw_body/floor_stairs.svg"},
                                      {"shape", "sprites/draw_body/shape_stairs.svg"},
                                      {"path", {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}},
@@ -74,59 +43,9 @@ class DrawBodyInCaseTest : public apptest::RootRig {
     drawCase.minigames.push_back(StepAt(20.0f, Vantor::MiniGameType::DrawBody, "DrawBody",
                                         Vantor::DrawBodySettings::Read(engine::ContentReader(
                                             settings, "cases/test.json", "settings", CASEFILE_ASSETS_DIR))));
-    drawCase.minigames.push_back(StepAt(40.0f, Vantor::ScriptedSettings::kType, "Scripted", Scripted()));
-    content.assets.newLevels.push_back(std::move(drawCase));
-    caseIndex = static_cast<int>(content.assets.newLevels.size()) - 1;
-
-    RegisterFirstScene();
-    harness.Scenes().RegisterScene(
-        "MainScene", [](engine::Scene& scene) { Vantor::GameScenes::BuildMainScene(scene, nullptr); });
-    StartRoot();
-    TakeTodaysGift();
-    harness.Scenes().LoadSceneAsync("MainScene");
-    Frames(30);
-    auto* scene = dynamic_cast<Vantor::MainSceneManager*>(Vantor::ApplicationManager::currentSceneManager());
-    ASSERT_NE(scene, nullptr);
-    ui = scene->UI();
-    ui->RegisterPanel(&Vantor::ScriptedMinigamePanel::Create(ui->PanelsRoot()));
-    GameManager::Instance()->SetMinigameFactory(Vantor::MinigameManagerFactory(Vantor::TestMinigameKinds()));
-    fx = FXManager::Instance();
+    drawCase.minigames.push_back(ScriptedAt(40.0f));
+    OpenMainScene(std::move(drawCase));
   }
-
-  void TearDown() override {
-    harness.Scenes().UnloadAll();
-    tweens.reset();
-    RootRig::TearDown();
-    harness.App().RemoveSystem(pointerEvents);
-    texts.reset();
-  }
-
-  void Launch() {
-    fx->onFadeInFinished.push_back([this] {
-      ui->OpenPanel<Vantor::Scene::MainScene::UI::GamePanel>(true, false)
-          .Init(caseIndex, Vantor::CaseType::NormalCase);
-      GameManager::Instance()->StartGame(caseIndex, Vantor::CaseType::NormalCase);
-      fx->FadeOut();
-    });
-    fx->FadeIn(0.0f);
-  }
-  void UntilVisible() {
-    for (int i = 0; i < 60 * 8 && FXManager::IsFading(); ++i) {
-      touch.Tick();
-      Frames(1);
-    }
-  }
-  Vantor::AMinigameManager* Current() const {
-    return GameManager::Instance()->currentLevel()->currentMinigame();
-  }
-
-  engine::ui::EventSystem pointerEvents;
-  std::unique_ptr<engine::TweenManager> tweens;
-  std::unique_ptr<engine::Localization> texts;
-  snapfacetest::HarnessTouch touch{harness};
-  Vantor::Scene::MainScene::UI::MainSceneUIManager* ui = nullptr;
-  FXManager* fx = nullptr;
-  int caseIndex = 0;
 };
 
 TEST_F(DrawBodyInCaseTest, TheChalkStepOpensItsScreenDrawsOnlyOnceVisibleAndCelebratesTheEvidence) {

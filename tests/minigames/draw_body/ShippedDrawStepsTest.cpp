@@ -13,36 +13,14 @@ namespace {
 // Every chalk step the game ships: played by the built-in player on its own
 // floor it ends in a win, the object it reveals is a weapon of the pool, and
 // the shipped steps between them trace at least four different scenes.
-class ShippedDrawStepsTest : public DrawBodyRig {
- protected:
-  struct Shipped {
-    std::string caseTitle;
-    int index;
-    Vantor::MinigameTemplate step;
-  };
-
-  std::vector<Shipped> DrawSteps() const {
-    std::vector<Shipped> found;
-    const Vantor::GameAssets& tables = content.assets;
-    for (const auto* list :
-         {&tables.newLevels, &tables.famousLevels, &tables.vipLevels, &tables.secretLevels}) {
-      for (const Vantor::CaseTemplate& level : *list) {
-        for (std::size_t i = 0; i < level.minigames.size(); ++i) {
-          if (level.minigames[i].kind == Vantor::MiniGameType::DrawBody)
-            found.push_back({level.caseType, static_cast<int>(i), level.minigames[i]});
-        }
-      }
-    }
-    return found;
-  }
-};
+class ShippedDrawStepsTest : public DrawBodyRig {};
 
 TEST_F(ShippedDrawStepsTest, EveryShippedChalkStepIsWonAndRevealsAWeaponOfThePool) {
-  const std::vector<Shipped> steps = DrawSteps();
+  const std::vector<ShippedStep> steps = ShippedSteps(Vantor::MiniGameType::DrawBody);
   ASSERT_GE(steps.size(), 4u);
   std::set<std::string> shapes;
   bool first = true;
-  for (const Shipped& shipped : steps) {
+  for (const ShippedStep& shipped : steps) {
     SCOPED_TRACE(shipped.caseTitle + " step " + std::to_string(shipped.index));
     const auto& settings = shipped.step.SettingsAs<Vantor::DrawBodySettings>();
     shapes.insert(settings.shape);

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../snapface/HarnessTouch.h"
 #include "cases/AMinigameManager.h"
 #include "cases/FXManager.h"
-#include "cases/Level.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/NumberCulture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer2D.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "harness/HarnessTouch.h"
+#include "harness/StepScene.h"
 #include "minigames/lie_detector/LieDetectorAutoplay.h"
 #include "minigames/lie_detector/LieDetectorBehaviour.h"
 #include "minigames/lie_detector/LieDetectorKind.h"
@@ -28,7 +24,6 @@
 #include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "root/GameRandom.h"
 #include "ui/ButtonRig.h"
-#include "ui/GameFonts.h"
 
 namespace liedetectortest {
 
@@ -44,8 +39,7 @@ class LieDetectorRig : public uitest::ButtonRig {
  protected:
   void SetUp() override {
     ButtonRig::SetUp();
-    Vantor::Level::minigameFinished = false;
-    Vantor::Level::minigameSkipped = false;
+    harness::StepScene::ForgetStepResult();
     Vantor::GameRandom::Seed(11);
   }
 
@@ -54,10 +48,7 @@ class LieDetectorRig : public uitest::ButtonRig {
     Vantor::Level::minigameFinished = false;
     ButtonRig::TearDown();
     texts.reset();
-    if (rendering) {
-      Vantor::UI::GameFonts::Reset();
-      engine::ui::Text::SetDefaultFont(nullptr);
-    }
+    if (rendering) harness::StepScene::ForgetFonts();
   }
 
   static nlohmann::json Authored(bool isLeftSuspect) {
@@ -75,12 +66,9 @@ class LieDetectorRig : public uitest::ButtonRig {
   void WithPictures(const std::string& language = "en") {
     texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", language,
                                                    engine::NumberCulture::ForLanguage(language));
-    engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts"));
-    Vantor::UI::GameFonts::LoadDisplay(CASEFILE_ASSETS_DIR "/fonts");
-    rendering = engine::RenderSystem::CreateFor(harness.App());
+    rendering = harness::StepScene::DrawForReal(harness.App());
     assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder / "cache");
-    assets->SetRenderer(&rendering->Renderer());
-    assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
+    harness::StepScene::RasterFor(*assets, *rendering);
   }
 
   LieDetectorSuspectMinigameManager& StartStep(const nlohmann::json& settings,
@@ -88,20 +76,14 @@ class LieDetectorRig : public uitest::ButtonRig {
     heard.clear();
     Start();
     canvas->SetReferenceResolution({1080.0f, 1920.0f});
-    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.0f;
-    cameraObject.GetTransform().SetPosition({place.x, place.y, -3.0f});
+    harness::StepScene::CreateMainCamera(place);
     fx = &Vantor::FXManager::Create(canvas->GetGameObject().GetScene(), nullptr, nullptr);
     panel = &LieDetectorSuspectMinigamePanel::Create(canvas->GetTransform(), assets.get());
     panel->Show();
     results = Vantor::AMinigameManager::onFinishedDelay.Subscribe([this](bool win) { heard.push_back(win); });
 
-    step.kind = Vantor::MiniGameType::LieDetector;
-    step.kindName = "LieDetector";
-    step.position = {place.x, place.y, 0.0f};
-    step.settings = Vantor::LieDetectorSettings::Read(
-        engine::ContentReader(settings, "cases/test.json", "settings", CASEFILE_ASSETS_DIR));
+    step = harness::StepScene::AuthoredStep<Vantor::LieDetectorSettings>(Vantor::MiniGameType::LieDetector,
+                                                                         "LieDetector", settings, place);
     engine::GameObject& host = engine::GameObject::Create("LieDetector step");
     manager = &static_cast<LieDetectorSuspectMinigameManager&>(
         Vantor::LieDetectorKind().CreateManager()(host, step));
@@ -127,18 +109,14 @@ class LieDetectorRig : public uitest::ButtonRig {
   }
 
   bool SaveScreenshot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::current_path() / "lie-detector-shots";
-    std::filesystem::create_directories(dir);
-    harness.App().AddSystem(*rendering, 1000);
-    Frames(1);
-    harness.App().RemoveSystem(*rendering);
-    return rendering->Renderer().SavePng((dir / (name + ".png")).string());
+    return harness::StepScene::SaveScreenshot(harness.App(), *rendering, "lie-detector-shots", name,
+                                              [this] { Frames(1); });
   }
 
   std::unique_ptr<engine::Localization> texts;
   std::unique_ptr<engine::RenderSystem> rendering;
   std::unique_ptr<engine::AssetManager> assets;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::MinigameTemplate step;
   Vantor::FXManager* fx = nullptr;
   LieDetectorSuspectMinigamePanel* panel = nullptr;

@@ -25,7 +25,7 @@
 #include "minigames/line_up/LineUpMinigameManager.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
 #include "minigames/line_up/LineUpSettings.h"
-#include "minigames/snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "root/GameRandom.h"
 #include "ui/ASceneManager.h"
 #include "ui/AUIManager.h"
@@ -227,7 +227,7 @@ TEST_F(LineUpRig, TheBuiltInPlayerWinsOrLosesAsAskedThroughTaps) {
     heard.clear();
     LineUpMinigameManager& lineUp = StartStep();
     std::unique_ptr<Vantor::IAutoplayStrategy> player = Vantor::LineUpKind().CreateAutoplay()(step);
-    snapfacetest::HarnessTouch touch(harness);
+    harness::HarnessTouch touch(harness);
     for (int i = 0; i < 120; ++i) {
       player->Play(lineUp, touch, lose);
       touch.Tick();

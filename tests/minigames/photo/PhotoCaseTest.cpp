@@ -28,7 +28,7 @@
 #include "minigames/find/FindMinigameManager.h"
 #include "minigames/photo/PhotoKind.h"
 #include "minigames/photo/PhotoMinigameManager.h"
-#include "minigames/snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "ui/GameFonts.h"
 #include "ui/MainSceneUIManager.h"
 
@@ -128,7 +128,7 @@ class PhotoCaseTest : public apptest::RootRig {
   engine::Input input;
   engine::ui::EventSystem pointerEvents;
   engine::Physics2D physics;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::Scene::MainScene::UI::MainSceneUIManager* ui = nullptr;
 };
 

@@ -1,35 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/RootRig.h"
-#include "cases/AMinigameManager.h"
-#include "cases/FXManager.h"
-#include "cases/Level.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/i18n/Localization.h"
-#include "engine/i18n/NumberCulture.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "fakes/RecordingHaptics.h"
-#include "input/InputManager.h"
-#include "input/SlideArea.h"
+#include "harness/MinigameRig.h"
 #include "minigames/common/EvidenceSnapshots.h"
 #include "minigames/find/FindKind.h"
 #include "minigames/find/FindMinigameManager.h"
@@ -41,9 +19,7 @@
 #include "minigames/photo/PhotoMinigamePanel.h"
 #include "minigames/photo/PhotoSettings.h"
 #include "minigames/photo/ScanCamera.h"
-#include "minigames/snapface/HarnessTouch.h"
 #include "root/GameRandom.h"
-#include "ui/GameFonts.h"
 
 namespace phototest {
 
@@ -57,58 +33,23 @@ using Vantor::Scene::MainScene::UI::PhotoMinigamePanel;
 // scene's parts they need: a camera at the step's place, a canvas with the
 // touch surface and both panels, pointer routing, 2D physics, tweens, the fade
 // director; the software renderer only for screenshots and snapshots.
-class PhotoRig : public apptest::RootRig {
+class PhotoRig : public harness::MinigameRig {
  protected:
-  static harness::HeadlessHarness::Options Screen(int width, int height) {
-    harness::HeadlessHarness::Options options;
-    options.windowSize = {width, height};
-    return options;
-  }
-
-  PhotoRig() : RootRig(Screen(540, 960)) {}
+  PhotoRig() : MinigameRig("photo-shots") {}
 
   void SetUp() override {
-    RootRig::SetUp();
+    MinigameRig::SetUp();
     content.assets.photoEvidencesRenderTexture = {
         {"EvidencePhoto0", 256, 256}, {"EvidencePhoto1", 256, 256}, {"EvidencePhoto2", 256, 256}};
     services.haptics = &motor;
-    texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", "en",
-                                                   engine::NumberCulture::ForLanguage("en"));
-    Vantor::Level::minigameFinished = false;
-    Vantor::Level::minigameSkipped = false;
     Vantor::EvidenceSnapshots::Reset();
     Vantor::GameRandom::Seed(7);
-    harness.App().AddSystem(input, -10);
-    harness.App().AddSystem(events, -5);
-    harness.App().AddSystem(physics, -8);
-    tweens = std::make_unique<engine::TweenManager>(&harness.App());
-    finished = Vantor::AMinigameManager::onFinishedDelay.Subscribe([this](bool win) {
-      heard.push_back(win);
-      finishedAtFrame = frame;
-    });
+    UsePhysics(-8);
   }
 
   void TearDown() override {
-    harness.App().RemoveSystem(physics);
-    harness.App().RemoveSystem(events);
-    harness.App().RemoveSystem(input);
-    RootRig::TearDown();
+    MinigameRig::TearDown();
     Vantor::EvidenceSnapshots::Reset();
-    texts.reset();
-    Vantor::UI::GameFonts::Reset();
-    engine::ui::Text::SetDefaultFont(nullptr);
-  }
-
-  // Pictures drawn for real: the snapshots and the screenshots need them.
-  void WithPictures() {
-    engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts"));
-    Vantor::UI::GameFonts::LoadDisplay(CASEFILE_ASSETS_DIR "/fonts");
-    rendering = engine::RenderSystem::CreateFor(harness.App());
-    assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder);
-    assets->SetRenderer(&rendering->Renderer());
-    assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
-    // Drawn only for the screenshots (the software renderer is slow in a debug
-    // build); the snapshots use it as the current render system all the same.
   }
 
   // Three pieces: a knife, a footprint, a note, around the centre.
@@ -121,34 +62,19 @@ class PhotoRig : public apptest::RootRig {
 
   void BuildScene(engine::Vec2 place) {
     StartRoot();
-    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.orthographicSize = 5.0f;
-    camera.backgroundColor = engine::Color::FromRgba8(0x5a, 0x46, 0x36);
-    cameraObject.GetTransform().SetPosition({place.x, place.y, -3.0f});
-
-    engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
-    canvasObject.AddComponent<engine::ui::RectTransform>();
-    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution({1080.0f, 1920.0f});
+    harness::StepScene::CreateMainCamera(place).backgroundColor = engine::Color::FromRgba8(0x5a, 0x46, 0x36);
+    engine::ui::Canvas& canvas = harness::StepScene::CreateCanvas();
     // The touch surface lies under the screens, as the in-case screen's does.
-    engine::GameObject& surfaceCanvas = engine::GameObject::Create("SurfaceCanvas");
-    surfaceCanvas.AddComponent<engine::ui::RectTransform>();
-    auto& under = surfaceCanvas.AddComponent<engine::ui::Canvas>();
-    under.SetReferenceResolution({1080.0f, 1920.0f});
+    engine::ui::Canvas& under = harness::StepScene::CreateCanvas("SurfaceCanvas");
     under.SetSortOrder(-1);
-    Vantor::SlideArea& surface = Vantor::SlideArea::Create(surfaceCanvas.GetTransform());
-    photoPanel = &PhotoMinigamePanel::Create(canvasObject.GetTransform(), assets.get());
-    findPanel = &FindMinigamePanel::Create(canvasObject.GetTransform(), assets.get());
+    harness::StepScene::CreateTouchSurface(under.GetTransform());
+    photoPanel = &PhotoMinigamePanel::Create(canvas.GetTransform(), assets.get());
+    findPanel = &FindMinigamePanel::Create(canvas.GetTransform(), assets.get());
     photoPanel->Show();
     findPanel->Hide();
     PhotoMinigameManager::attachedUI = photoPanel;
     FindMinigameManager::attachedUI = findPanel;
-    engine::GameObject::Create("InputManager")
-        .AddComponent<Vantor::InputManager>()
-        .SetSlideAreas(&surface, nullptr);
-    fx = &Vantor::FXManager::Create(harness.Scenes().ActiveScene(), nullptr, nullptr);
+    CreateFX();
   }
 
   // The step at world `place`, made and started as the case runner does.
@@ -227,22 +153,15 @@ class PhotoRig : public apptest::RootRig {
     return *find;
   }
 
-  // Frames with the current step ticked as the case runner ticks it.
-  void Run(int count) {
-    for (int i = 0; i < count; ++i) {
-      touch.Tick();
-      Frames(1);
-      ++frame;
-      if (find != nullptr) {
-        find->UpdateManager();
-      } else if (photo != nullptr) {
-        photo->UpdateManager();
-      }
+  // The current step ticked as the case runner ticks it.
+  void TickStep() override {
+    if (find != nullptr) {
+      find->UpdateManager();
+    } else if (photo != nullptr) {
+      photo->UpdateManager();
     }
   }
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-  engine::Vec2 ScreenOf(engine::Vec3 world) const { return touch.ScreenPointOfWorld(world); }
   engine::Vec2 PieceOnScreen(int i) const {
     return ScreenOf(photo->Evidences()[static_cast<std::size_t>(i)]->GetTransform().Position());
   }
@@ -260,35 +179,12 @@ class PhotoRig : public apptest::RootRig {
     for (int i = 0; i < 200 && Vantor::FXManager::IsFading(); ++i) Run(1);
   }
 
-  bool SaveScreenshot(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::current_path() / "photo-shots";
-    std::filesystem::create_directories(dir);
-    harness.App().AddSystem(*rendering, 1000);
-    Frames(1);
-    harness.App().RemoveSystem(*rendering);
-    return rendering->Renderer().SavePng((dir / (name + ".png")).string());
-  }
-
-  fakes::RecordingHaptics motor;
-  std::unique_ptr<engine::Localization> texts;
-  engine::Input input;
-  engine::ui::EventSystem events;
-  engine::Physics2D physics;
-  std::unique_ptr<engine::TweenManager> tweens;
-  std::unique_ptr<engine::RenderSystem> rendering;
-  std::unique_ptr<engine::AssetManager> assets;
-  snapfacetest::HarnessTouch touch{harness};
   Vantor::MinigameTemplate photoStep;
   Vantor::MinigameTemplate findStep;
   PhotoMinigamePanel* photoPanel = nullptr;
   FindMinigamePanel* findPanel = nullptr;
   PhotoMinigameManager* photo = nullptr;
   FindMinigameManager* find = nullptr;
-  Vantor::FXManager* fx = nullptr;
-  Vantor::Utils::Event<bool>::Subscription finished;
-  std::vector<bool> heard;
-  int finishedAtFrame = -1;
-  int frame = 0;
 };
 
 }  // namespace phototest

@@ -1,32 +1,23 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../snapface/HarnessTouch.h"
 #include "cases/AMinigameManager.h"
 #include "cases/FXManager.h"
-#include "cases/Level.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/NumberCulture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "input/InputManager.h"
-#include "input/SlideArea.h"
+#include "harness/HarnessTouch.h"
+#include "harness/StepScene.h"
 #include "ui/ButtonRig.h"
-#include "ui/GameFonts.h"
 
 namespace scantest {
 
@@ -42,8 +33,7 @@ class ScanRig : public uitest::ButtonRig {
     ButtonRig::SetUp();
     harness.App().AddSystem(input, -10);
     harness.App().AddSystem(physics, -8);
-    Vantor::Level::minigameFinished = false;
-    Vantor::Level::minigameSkipped = false;
+    harness::StepScene::ForgetStepResult();
   }
 
   void TearDown() override {
@@ -52,22 +42,16 @@ class ScanRig : public uitest::ButtonRig {
     Vantor::Level::minigameFinished = false;
     ButtonRig::TearDown();
     texts.reset();
-    if (rendering) {
-      Vantor::UI::GameFonts::Reset();
-      engine::ui::Text::SetDefaultFont(nullptr);
-    }
+    if (rendering) harness::StepScene::ForgetFonts();
   }
 
   // With pictures: the real software renderer, the shipped art and fonts.
   void WithPictures(const std::string& language = "en") {
     texts = std::make_unique<engine::Localization>(CASEFILE_ASSETS_DIR "/i18n", language,
                                                    engine::NumberCulture::ForLanguage(language));
-    engine::ui::Text::SetDefaultFont(engine::ui::Font::LoadBundled(CASEFILE_ASSETS_DIR "/fonts"));
-    Vantor::UI::GameFonts::LoadDisplay(CASEFILE_ASSETS_DIR "/fonts");
-    rendering = engine::RenderSystem::CreateFor(harness.App());
+    rendering = harness::StepScene::DrawForReal(harness.App());
     assets = std::make_unique<engine::AssetManager>(CASEFILE_ASSETS_DIR, folder / "cache");
-    assets->SetRenderer(&rendering->Renderer());
-    assets->SetRasterScale(static_cast<float>(rendering->Renderer().ScreenHeight()) / 1920.0f);
+    harness::StepScene::RasterFor(*assets, *rendering);
   }
 
   // The scene up to the panel: `makePanel` builds it on the canvas.
@@ -79,22 +63,13 @@ class ScanRig : public uitest::ButtonRig {
     // The canvases see the window the camera draws to, so world and UI points meet.
     const engine::Vec2 screen{engine::Camera::ScreenSize()};
     canvas->SetScreenSize(screen);
-    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.0f;
-    cameraObject.GetTransform().SetPosition({place.x, place.y, -3.0f});
+    harness::StepScene::CreateMainCamera(place);
     fx = &Vantor::FXManager::Create(canvas->GetGameObject().GetScene(), nullptr, nullptr);
     // The touch surface lies under the screens, on a canvas of its own, as the in-case screen's does.
-    engine::GameObject& surfaceCanvas = engine::GameObject::Create("SurfaceCanvas");
-    surfaceCanvas.AddComponent<engine::ui::RectTransform>();
-    auto& under = surfaceCanvas.AddComponent<engine::ui::Canvas>();
-    under.SetReferenceResolution({1080.0f, 1920.0f});
+    engine::ui::Canvas& under = harness::StepScene::CreateCanvas("SurfaceCanvas");
     under.SetScreenSize(screen);
     under.SetSortOrder(-1);
-    Vantor::SlideArea& surface = Vantor::SlideArea::Create(surfaceCanvas.GetTransform());
-    engine::GameObject::Create("InputManager")
-        .AddComponent<Vantor::InputManager>()
-        .SetSlideAreas(&surface, nullptr);
+    harness::StepScene::CreateTouchSurface(under.GetTransform());
     makePanel(canvas->GetTransform());
     results = Vantor::AMinigameManager::onFinishedDelay.Subscribe([this](bool win) {
       heard.push_back(win);
@@ -103,15 +78,9 @@ class ScanRig : public uitest::ButtonRig {
   }
 
   template <class Settings>
-  Vantor::MinigameTemplate Authored(Vantor::MiniGameType kind, const char* name,
-                                    const nlohmann::json& settings, engine::Vec2 place) {
-    Vantor::MinigameTemplate authored;
-    authored.kind = kind;
-    authored.kindName = name;
-    authored.position = {place.x, place.y, 0.0f};
-    authored.settings =
-        Settings::Read(engine::ContentReader(settings, "cases/test.json", "settings", CASEFILE_ASSETS_DIR));
-    return authored;
+  static Vantor::MinigameTemplate Authored(Vantor::MiniGameType kind, const char* name,
+                                           const nlohmann::json& settings, engine::Vec2 place) {
+    return harness::StepScene::AuthoredStep<Settings>(kind, name, settings, place);
   }
 
   // Frames with the touch driver played before each and the step ticked
@@ -132,12 +101,8 @@ class ScanRig : public uitest::ButtonRig {
   }
 
   bool SaveScreenshot(const std::string& folderName, const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::current_path() / folderName;
-    std::filesystem::create_directories(dir);
-    harness.App().AddSystem(*rendering, 1000);
-    Frames(1);
-    harness.App().RemoveSystem(*rendering);
-    return rendering->Renderer().SavePng((dir / (name + ".png")).string());
+    return harness::StepScene::SaveScreenshot(harness.App(), *rendering, folderName, name,
+                                              [this] { Frames(1); });
   }
 
   engine::Input input;
@@ -145,7 +110,7 @@ class ScanRig : public uitest::ButtonRig {
   std::unique_ptr<engine::Localization> texts;
   std::unique_ptr<engine::RenderSystem> rendering;
   std::unique_ptr<engine::AssetManager> assets;
-  snapfacetest::HarnessTouch touch{harness};
+  harness::HarnessTouch touch{harness};
   Vantor::MinigameTemplate step;
   Vantor::FXManager* fx = nullptr;
   std::function<void()> tick;

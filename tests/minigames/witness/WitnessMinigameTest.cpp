@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/common/IAutoplayStrategy.h"
-#include "minigames/snapface/HarnessTouch.h"
+#include "harness/HarnessTouch.h"
 #include "minigames/witness/WitnessKind.h"
 #include "minigames/witness/WitnessMinigameManager.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
@@ -230,7 +230,7 @@ TEST_F(WitnessRig, TheBuiltInPlayerAsksUntilEveryClueIsToldEvenWhenAskedToLose) 
     heard.clear();
     WitnessMinigameManager& witness = StartStep();
     std::unique_ptr<Vantor::IAutoplayStrategy> player = Vantor::WitnessKind().CreateAutoplay()(step);
-    snapfacetest::HarnessTouch touch(harness);
+    harness::HarnessTouch touch(harness);
     int taps = 0;
     for (int i = 0; i < 300; ++i) {
       if (!touch.Busy()) {

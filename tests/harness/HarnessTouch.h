@@ -8,7 +8,7 @@
 #include "harness/HeadlessHarness.h"
 #include "minigames/common/IAutoplayTouch.h"
 
-namespace snapfacetest {
+namespace harness {
 
 // The built-in player's finger in tests: gestures become pointer events of
 // the headless harness, one step per frame (Tick() before each frame).
@@ -72,4 +72,4 @@ class HarnessTouch : public Vantor::IAutoplayTouch {
   bool m_pressed = false;
 };
 
-}  // namespace snapfacetest
+}  // namespace harness
