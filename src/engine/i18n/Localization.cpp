@@ -1,5 +1,8 @@
 #include "engine/i18n/Localization.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -128,6 +131,14 @@ std::string Localization::Substitute(std::string_view text, const Parameters& pa
 
 std::filesystem::path Localization::TablePath(std::string_view language) const {
   return m_directory / (std::string(language) + ".json");
+}
+
+std::string Localization::ToUpper(const std::string& text) {
+  const Localization* texts = Instance();
+  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : kFallbackLanguage.data());
+  std::string upper;
+  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
+  return upper;
 }
 
 }  // namespace engine

@@ -55,6 +55,10 @@ class Localization : public Vantor::Utils::Singleton<Localization> {
   void SetLanguage(std::string_view language);
   const std::string& Language() const { return m_language; }
 
+  // A text in capitals by the rules of the language in use (English when no
+  // table is alive), so accented letters become capitals too: "é" -> "É".
+  static std::string ToUpper(const std::string& text);
+
   // The text of a term, or an empty text (and one warning per term) when no
   // table has it.
   std::string Get(std::string_view key) const;

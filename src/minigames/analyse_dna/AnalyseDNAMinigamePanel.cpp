@@ -5,6 +5,7 @@
 
 #include "cases/FXManager.h"
 #include "cases/Level.h"
+#include "engine/i18n/Localization.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
@@ -45,12 +46,6 @@ constexpr Vec2 kRetrySize{190.0f, 190.0f};
 constexpr Vec2 kHintPosition{0.0f, -430.0f};
 constexpr Vec2 kHintSize{900.0f, 100.0f};
 constexpr Vec2 kRevealSize{540.0f, 540.0f};
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 std::string ShapePicture(int index) { return "sprites/analyse_dna/shape_" + std::to_string(index) + ".svg"; }
 
@@ -213,7 +208,7 @@ void AnalyseDNAMinigamePanel::Init(const std::array<engine::Color, 3>& colorsToU
   Level::minigameFinished = false;
   m_emptying = false;
   m_firstPourDone = false;
-  m_titleText->SetText(UpperCase(ViewBuilder::Term("analysedna_title", "Analyse the DNA")));
+  m_titleText->SetText(engine::Localization::ToUpper(ViewBuilder::Term("analysedna_title", "Analyse the DNA")));
   SetHint("analysedna_hint", "Hold a colour to fill each layer to its line");
   const float H = kGaugeHeight;
   for (std::size_t i = 0; i < 3; ++i) {

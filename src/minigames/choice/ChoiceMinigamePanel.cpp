@@ -1,7 +1,5 @@
 #include "minigames/choice/ChoiceMinigamePanel.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <optional>
@@ -75,14 +73,6 @@ engine::ui::Image& AddPanel(engine::ui::RectTransform& rect, engine::AssetManage
   image.SetRaycastTarget(false);
   UIStyle::StyleRoundedPanel(image, assets, color);
   return image;
-}
-
-std::string UpperCase(const std::string& text) {
-  const engine::Localization* texts = engine::Localization::Instance();
-  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : "en");
-  std::string upper;
-  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
-  return upper;
 }
 
 // Under the in-case screen: its bar and skip button are drawn over the dim and
@@ -219,9 +209,9 @@ void ChoiceMinigamePanel::Init(int trueIndex, const std::vector<std::string>& da
     engine::Log::Warning(kMissingTitleLog);
     shown = kFallbackTitle;
   }
-  m_titleText->SetText(UpperCase(shown));
+  m_titleText->SetText(engine::Localization::ToUpper(shown));
   // Read with each step: the player may have changed language since the scene was built.
-  m_modelLabel->SetText(UpperCase(Vantor::UI::ViewBuilder::Term(kModelLabelTerm, "Evidence")));
+  m_modelLabel->SetText(engine::Localization::ToUpper(Vantor::UI::ViewBuilder::Term(kModelLabelTerm, "Evidence")));
   m_shownData = data;
   if (trueIndex >= 0 && trueIndex < static_cast<int>(data.size())) {
     ShowPicture(*m_model, data[static_cast<std::size_t>(trueIndex)], kModelSize.x);

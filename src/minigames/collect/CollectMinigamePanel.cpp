@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cases/FXManager.h"
+#include "engine/i18n/Localization.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
@@ -48,12 +49,6 @@ constexpr float kTrayMargin = kTrayHeight - kFrameSize;
 constexpr float kFrameGap = 24.0f;
 
 void Quiet(engine::ui::Text& text) { text.SetRaycastTarget(false); }
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -120,7 +115,7 @@ RectTransform& CollectMinigamePanel::AddEntrance(RectTransform& rect) {
 void CollectMinigamePanel::Init(const std::vector<std::string>& cluePictures) {
   m_collectedCount = 0;
   m_slotCount = std::min<int>(kMaxSlots, static_cast<int>(cluePictures.size()));
-  m_titleText->SetText(UpperCase(ViewBuilder::Term(kTitleTerm, "Find the clues")));
+  m_titleText->SetText(engine::Localization::ToUpper(ViewBuilder::Term(kTitleTerm, "Find the clues")));
   m_hintText->SetText(ViewBuilder::Term(kHintTerm, "Tap the objects whose shadows are below"));
   for (Vantor::UI::SizeLerp* lerp : m_sizeLerps) lerp->SetPos(0, true);
   const int pixels = m_assets != nullptr ? static_cast<int>(kFrameSize * m_assets->RasterScale()) : 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/i18n/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/ui/Image.h"
@@ -42,12 +43,6 @@ constexpr Vec2 kHintPosition{0.0f, 96.0f + 128.0f + 24.0f + kHintSize.y / 2.0f};
 // The chalk's own white on the gauge: it fills as the line grows.
 constexpr engine::Color kChalk = engine::Color::FromRgba8(0xf7, 0xf5, 0xee);
 
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 }  // namespace
 
 DrawMinigamePanel& DrawMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
@@ -76,7 +71,7 @@ Vantor::UI::SizeLerp& DrawMinigamePanel::AddEntrance(RectTransform& rect) {
 void DrawMinigamePanel::BuildTitle(engine::Transform& root) {
   const auto title =
       MinigamePanelBuilder::AddTitleCard(root, "TitleBox", "Title", kTitlePosition, kTitleSize, m_assets,
-                                         UpperCase(ViewBuilder::Term("drawbody_title", "Trace the outline")));
+                                         engine::Localization::ToUpper(ViewBuilder::Term("drawbody_title", "Trace the outline")));
   AddEntrance(title.box);
   m_title = &title.text;
 }

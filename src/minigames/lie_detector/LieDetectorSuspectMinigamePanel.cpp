@@ -1,7 +1,5 @@
 #include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include "cases/FXManager.h"
 #include "cases/Level.h"
@@ -49,14 +47,6 @@ engine::ui::RectTransform& AddFraction(engine::Transform& parent, const char* na
   rect.SetAnchors(min, max);
   rect.SetSizeDelta({0.0f, 0.0f});
   return rect;
-}
-
-std::string UpperCase(const std::string& text) {
-  const engine::Localization* texts = engine::Localization::Instance();
-  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : "en");
-  std::string upper;
-  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
-  return upper;
 }
 
 // Panels sit below the manager's popups: before the first child of the parent
@@ -174,10 +164,10 @@ void LieDetectorSuspectMinigamePanel::OnDestroy() {
 void LieDetectorSuspectMinigamePanel::Init(bool isLeftSuspect) {
   m_isLeftSuspect = isLeftSuspect;
   // Read with each step: the player may have changed language since the scene was built.
-  m_titleText->SetText(UpperCase(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Who is lying?")));
+  m_titleText->SetText(engine::Localization::ToUpper(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Who is lying?")));
   m_hintText->SetText(Vantor::UI::ViewBuilder::Term(kHintTerm, "Watch the pens, then tap the liar"));
   for (engine::ui::Text* label : m_pickLabels)
-    label->SetText(UpperCase(Vantor::UI::ViewBuilder::Term(kPickTerm, "Lying!")));
+    label->SetText(engine::Localization::ToUpper(Vantor::UI::ViewBuilder::Term(kPickTerm, "Lying!")));
   m_titleSizeLerp->SetPos(0, true);
   m_titleSizeLerp->SetPos(1, false);
 }

@@ -1,7 +1,5 @@
 #include "minigames/line_up/LineUpMinigamePanel.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <optional>
@@ -91,14 +89,6 @@ engine::ui::Text& AddLabel(engine::ui::RectTransform& rect, engine::Color color)
   text.SetAlignment(engine::ui::Alignment::MiddleCenter);
   text.SetRaycastTarget(false);
   return text;
-}
-
-std::string UpperCase(const std::string& text) {
-  const engine::Localization* texts = engine::Localization::Instance();
-  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : "en");
-  std::string upper;
-  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
-  return upper;
 }
 
 // Panels sit below the manager's popups: before the first child of the parent
@@ -255,8 +245,8 @@ void LineUpMinigamePanel::OnDestroy() {
 void LineUpMinigamePanel::Init(int trueCulpritIndex, const std::vector<std::string>& clues,
                                const std::vector<std::string>& suspects) {
   // Read with each step: the player may have changed language since the scene was built.
-  m_titleText->SetText(UpperCase(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Who did it?")));
-  m_cluesLabel->SetText(UpperCase(Vantor::UI::ViewBuilder::Term(kCluesTerm, "Clues")));
+  m_titleText->SetText(engine::Localization::ToUpper(Vantor::UI::ViewBuilder::Term(kTitleTerm, "Who did it?")));
+  m_cluesLabel->SetText(engine::Localization::ToUpper(Vantor::UI::ViewBuilder::Term(kCluesTerm, "Clues")));
   m_hintText->SetText(Vantor::UI::ViewBuilder::Term(kHintTerm, "Tap the one who matches the clues"));
   m_culprit = trueCulpritIndex;
   m_suspectCount = std::min(static_cast<int>(suspects.size()), kMaxSuspects);

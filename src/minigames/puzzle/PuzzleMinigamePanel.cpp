@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/i18n/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,12 +31,6 @@ constexpr Vec2 kTitleSize{960.0f, 150.0f};
 // Left of the case's skip button (bottom right, 420 wide, 40 from the edge).
 constexpr Vec2 kHintPosition{-228.0f, 140.0f};
 constexpr Vec2 kHintSize{560.0f, 130.0f};
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ void PuzzleMinigamePanel::Awake() {
 
 void PuzzleMinigamePanel::Init() {
   // Read with each step: the player may have changed language since the scene was built.
-  m_titleText->SetText(UpperCase(ViewBuilder::Term(kTitleTerm, "Piece it back together")));
+  m_titleText->SetText(engine::Localization::ToUpper(ViewBuilder::Term(kTitleTerm, "Piece it back together")));
   m_hintText->SetText(ViewBuilder::Term(kHintTerm, "Drag each piece onto its place"));
   m_titleSizeLerp->SetPos(0, true);
   m_titleSizeLerp->SetPos(1, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/i18n/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,12 +34,6 @@ constexpr Vec2 kHintPosition{-228.0f, 90.0f};
 constexpr Vec2 kHintSize{560.0f, 130.0f};
 constexpr Vec2 kTitleSize{960.0f, 190.0f};
 
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 }  // namespace
 
 RevealBrushMinigamePanel& RevealBrushMinigamePanel::Create(engine::Transform& parent,
@@ -66,7 +61,7 @@ void RevealBrushMinigamePanel::Awake() {
 }
 
 void RevealBrushMinigamePanel::Init(const std::string& title) {
-  if (!title.empty()) m_titleText->SetText(UpperCase(title));
+  if (!title.empty()) m_titleText->SetText(engine::Localization::ToUpper(title));
   m_titleSizeLerp->SetPos(0, true);
   m_titleSizeLerp->SetPos(1, false);
 }

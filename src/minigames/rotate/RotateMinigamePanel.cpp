@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/i18n/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -30,12 +31,6 @@ constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kTitlePosition{0.0f, -300.0f};
 constexpr Vec2 kTitleSize{960.0f, 190.0f};
 
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 }  // namespace
 
 RotateMinigamePanel& RotateMinigamePanel::Create(engine::Transform& parent, engine::AssetManager* assets) {
@@ -62,7 +57,7 @@ void RotateMinigamePanel::Awake() {
 }
 
 void RotateMinigamePanel::Init(const std::string& objectiveText) {
-  m_objectiveText->SetText(UpperCase(objectiveText));
+  m_objectiveText->SetText(engine::Localization::ToUpper(objectiveText));
   m_titleSizeLerp->SetPos(0, true);
   m_titleSizeLerp->SetPos(1, false);
 }

@@ -1,7 +1,5 @@
 #include "minigames/scan/ScanMinigamePanel.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <optional>
 
@@ -35,14 +33,6 @@ constexpr Vec2 kTitlePosition{0.0f, -300.0f};
 constexpr Vec2 kTitleSize{960.0f, 170.0f};
 constexpr const char* kRing = "sprites/scan/progress_ring.svg";
 constexpr const char* kBack = "sprites/scan/progress_back.svg";
-
-std::string UpperCase(const std::string& text) {
-  const engine::Localization* texts = engine::Localization::Instance();
-  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : "en");
-  std::string upper;
-  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
-  return upper;
-}
 
 }  // namespace
 
@@ -104,7 +94,7 @@ void ScanMinigamePanel::BuildProgressDisplay(engine::Transform& root) {
 }
 
 void ScanMinigamePanel::Init(const std::string& title) {
-  m_title->SetText(UpperCase(title));
+  m_title->SetText(engine::Localization::ToUpper(title));
   // The ring is back to its authored fill, the full scan, before the step's
   // scanner reads it; the display waits, hidden, for the first evidence.
   m_progressionImage->SetFillAmount(1.0f);

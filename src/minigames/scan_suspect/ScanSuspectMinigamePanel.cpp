@@ -1,7 +1,5 @@
 #include "minigames/scan_suspect/ScanSuspectMinigamePanel.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include "cases/FXManager.h"
 #include "cases/Level.h"
@@ -46,14 +44,6 @@ RectTransform& AddFraction(engine::Transform& parent, const char* name, Vec2 min
   rect.SetAnchors(min, max);
   rect.SetSizeDelta({0.0f, 0.0f});
   return rect;
-}
-
-std::string UpperCase(const std::string& text) {
-  const engine::Localization* texts = engine::Localization::Instance();
-  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : "en");
-  std::string upper;
-  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
-  return upper;
 }
 
 // Panels sit below the manager's popups: before the first child of the parent that is not a panel.
@@ -153,10 +143,10 @@ void ScanSuspectMinigamePanel::Init(bool isLeftSuspect, const engine::Sprite& we
   m_weaponImage->SetSprite(weaponSprite);
   m_weaponImage->SetColor(weaponSprite.texture ? engine::Color::White() : GamePalette::kSlate);
   // Read with each step: the player may have changed language since the scene was built.
-  m_titleText->SetText(UpperCase(ViewBuilder::Term(kTitleTerm, "Who carries the weapon?")));
+  m_titleText->SetText(engine::Localization::ToUpper(ViewBuilder::Term(kTitleTerm, "Who carries the weapon?")));
   m_hintText->SetText(ViewBuilder::Term(kHintTerm, "Scan them with the glass, then tap the one who has it"));
   for (engine::ui::Text* label : m_pickLabels)
-    label->SetText(UpperCase(ViewBuilder::Term(kPickTerm, "It's them!")));
+    label->SetText(engine::Localization::ToUpper(ViewBuilder::Term(kPickTerm, "It's them!")));
   m_titleSizeLerp->SetPos(0, true);
   m_titleSizeLerp->SetPos(1, false);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/i18n/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/ui/Image.h"
@@ -36,12 +37,6 @@ constexpr float kPreviewInset = 12.0f;
 constexpr Vec2 kHintSize{1080.0f - 3.0f * UIStyle::kSpaceM - UIStyle::kSmallButtonSize.x,
                          UIStyle::kSmallButtonSize.y};
 constexpr Vec2 kHintCentre{UIStyle::kSpaceM + kHintSize.x / 2.0f, UIStyle::kSpaceXL + kHintSize.y / 2.0f};
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void Quiet(engine::ui::Text& text) { text.SetRaycastTarget(false); }
 
@@ -115,7 +110,7 @@ RectTransform& SnapfaceMinigamePanel::AddEntrance(RectTransform& rect) {
 void SnapfaceMinigamePanel::Init(const engine::Sprite& targetSprite, const std::string& objectiveText,
                                  const std::vector<bool>& activeParts, SnapfaceType snapfaceType) {
   const int kind = static_cast<int>(snapfaceType);
-  m_objectiveText->SetText(UpperCase(objectiveText));
+  m_objectiveText->SetText(engine::Localization::ToUpper(objectiveText));
   m_previewBackground->SetColor(kPreviewBackgroundColors[kind]);
   for (Vantor::UI::SizeLerp* lerp : m_sizeLerps) lerp->SetPos(0, true);
   for (int i = 0; i < SnapfaceMinigameManager::kRowCount; ++i) {

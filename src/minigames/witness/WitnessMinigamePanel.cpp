@@ -1,7 +1,5 @@
 #include "minigames/witness/WitnessMinigamePanel.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <optional>
@@ -82,14 +80,6 @@ engine::ui::Image& AddDecor(engine::ui::RectTransform& rect, engine::AssetManage
     image.SetColor(engine::Color::White());
   }
   return image;
-}
-
-std::string UpperCase(const std::string& text) {
-  const engine::Localization* texts = engine::Localization::Instance();
-  const icu::Locale locale(texts != nullptr ? texts->Language().c_str() : "en");
-  std::string upper;
-  icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(upper);
-  return upper;
 }
 
 void PlaceUnderPopups(engine::Transform& parent, engine::Transform& panel) {
@@ -239,7 +229,7 @@ void WitnessMinigamePanel::OnDestroy() {
 void WitnessMinigamePanel::Init(const std::vector<Clue>& clues, const std::string& witness,
                                 const std::string& title) {
   m_tutoArrow->SetActive(true);
-  m_title->SetText(UpperCase(title));
+  m_title->SetText(engine::Localization::ToUpper(title));
   for (engine::ui::Image* part : m_cluePart) part->GetGameObject().SetActive(false);
   m_bubble->SetActive(false);
   m_currentClue = 0;

@@ -217,3 +217,14 @@ TEST(NumberCulture, FormatNumber) {
     EXPECT_EQ(fr.FormatNumber(c.value, c.decimals, c.trim), c.fr) << c.value;
   }
 }
+
+TEST_F(TempTables, CapitalsFollowTheLanguageAndKeepAccents) {
+  // No table alive: English rules, and accented letters still become capitals.
+  EXPECT_EQ(Localization::ToUpper("élodie's café"), "ÉLODIE'S CAFÉ");
+  Write("fr.json", R"({"hello": "Bonjour"})");
+  Write("tr.json", R"({"hello": "Merhaba"})");
+  Localization loc(m_dir, "tr", NumberCulture::ForLanguage("en"));
+  EXPECT_EQ(Localization::ToUpper("istanbul"), "İSTANBUL");
+  loc.SetLanguage("fr");
+  EXPECT_EQ(Localization::ToUpper("trouvez l'arme cachée"), "TROUVEZ L'ARME CACHÉE");
+}
