@@ -27,23 +27,24 @@
 #include "input/SlideArea.h"
 #include "menus/DailyVipPopup.h"
 #include "menus/MainPanel.h"
+#include "menus/RatingPopup.h"
+#include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
+#include "minigames/collect/CollectMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
-#include "minigames/snapface/SnapfaceMinigamePanel.h"
-#include "minigames/collect/CollectMinigamePanel.h"
+#include "minigames/draw_body/DrawMinigamePanel.h"
+#include "minigames/find/FindMinigamePanel.h"
 #include "minigames/lie_detector/LieDetectorSuspectMinigamePanel.h"
 #include "minigames/line_up/LineUpMinigamePanel.h"
+#include "minigames/photo/PhotoMinigamePanel.h"
 #include "minigames/puzzle/PuzzleMinigamePanel.h"
 #include "minigames/reveal_brush/RevealBrushMinigamePanel.h"
-#include "minigames/draw_body/DrawMinigamePanel.h"
-#include "minigames/analyse_dna/AnalyseDNAMinigamePanel.h"
+#include "minigames/rotate/RotateMinigamePanel.h"
 #include "minigames/scan/ScanMinigamePanel.h"
 #include "minigames/scan_suspect/ScanSuspectMinigamePanel.h"
-#include "minigames/rotate/RotateMinigamePanel.h"
+#include "minigames/snapface/SnapfaceMinigamePanel.h"
 #include "minigames/witness/WitnessMinigamePanel.h"
-#include "minigames/find/FindMinigamePanel.h"
-#include "minigames/photo/PhotoMinigamePanel.h"
 #include "root/ApplicationManager.h"
 #include "station/GemPopUp.h"
 #include "station/OfflineEarning.h"
@@ -95,6 +96,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);
   ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&Scene::MainScene::UI::RatingPopup::Create(ui.PopupsRoot(), assets));
   BuildMainPanel(ui, assets);
   // The minigames' panels, one line per kind, drawn over the in-case screen
   // they open on and under the popups.

@@ -11,6 +11,7 @@
 #include "platform/IHaptics.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
+#include "platform/IStoreRatingPrompt.h"
 
 namespace Vantor {
 
@@ -22,7 +23,8 @@ struct ApplicationServices {
   const platform::IClock* clock = nullptr;
   const platform::IReachability* reachability = nullptr;  // null: offline
   IAudioMixer* audioMixer = nullptr;
-  platform::IHaptics* haptics = nullptr;  // null: no vibration motor
+  platform::IHaptics* haptics = nullptr;                // null: no vibration motor
+  platform::IStoreRatingPrompt* storeRating = nullptr;  // null: the player is never asked to rate
   std::filesystem::path dataFolder;
   std::string systemLanguage = "en";  // two-letter code
   bool adsAllowed = true;             // false with --no-ads

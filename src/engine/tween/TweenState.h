@@ -47,7 +47,8 @@ struct TweenState {
   float duration = 0.0f;
   float delay = 0.0f;
   Ease ease = Ease::OutQuad;
-  int loops = 1;  // -1: forever
+  float overshoot = 1.0f;  // the elastic curves' amplitude (Easing::Evaluate)
+  int loops = 1;           // -1: forever
   LoopType loopType = LoopType::Restart;
   bool unscaledTime = false;
   bool paused = false;
