@@ -23,8 +23,9 @@ struct ApplicationServices {
   const platform::IClock* clock = nullptr;
   const platform::IReachability* reachability = nullptr;  // null: offline
   IAudioMixer* audioMixer = nullptr;
-  platform::IHaptics* haptics = nullptr;                // null: no vibration motor
-  platform::IStoreRatingPrompt* storeRating = nullptr;  // null: the player is never asked to rate
+  platform::IHaptics* haptics = nullptr;  // null: no vibration motor
+  // The store-rating prompt; null: the player is never asked to rate.
+  platform::IStoreRatingPrompt* storeRating = nullptr;
   std::filesystem::path dataFolder;
   std::string systemLanguage = "en";  // two-letter code
   bool adsAllowed = true;             // false with --no-ads

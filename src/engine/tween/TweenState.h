@@ -47,8 +47,9 @@ struct TweenState {
   float duration = 0.0f;
   float delay = 0.0f;
   Ease ease = Ease::OutQuad;
-  float overshoot = 1.0f;  // the elastic curves' amplitude (Easing::Evaluate)
-  int loops = 1;           // -1: forever
+  int loops = 1;  // -1: forever
+  // The elastic curves' amplitude (Easing::Evaluate).
+  float overshoot = 1.0f;
   LoopType loopType = LoopType::Restart;
   bool unscaledTime = false;
   bool paused = false;
