@@ -30,7 +30,7 @@ TEST(ContentCheckTest, ABrokenFolderIsRefusedNamingTheFileAndTheField) {
   std::ostringstream missingOut;
   std::ostringstream missingErr;
   EXPECT_EQ(ContentCheck::Run(broken / "no-such-folder", missingOut, missingErr), ContentCheck::kBadContent);
-  EXPECT_NE(missingErr.str().find("game_config.json"), std::string::npos) << missingErr.str();
+  EXPECT_NE(missingErr.str().find("no-such-folder"), std::string::npos) << missingErr.str();
 }
 
 }  // namespace
