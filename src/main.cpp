@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ContentCheck.h"
 #include "app/GameMain.h"
 #include "desktop/DesktopRuntime.h"
 #include "desktop/LaunchOptions.h"
@@ -41,6 +42,7 @@ int RunGame(Vantor::Desktop::DesktopRuntime& runtime) {
   platform.audioMixer = &runtime.Mixer();
   platform.assets = &runtime.Assets();
   platform.haptics = &runtime.Haptics();
+  platform.storeRating = &runtime.StoreRating();
   return Vantor::GameMain(runtime.App(), MakeGameOptions(runtime), platform);
 }
 
@@ -59,9 +61,18 @@ int main(int argc, char** argv) {
     std::cout << LaunchOptions::Usage();
     return 0;
   }
+  if (options.version) {
+    std::cout << "casefile " << Vantor::Desktop::DesktopRuntime::kVersion << "\n";
+    return 0;
+  }
   // The game says where its content is and what its window is called; the
   // desktop runtime loads fonts and texts from the same folder.
   if (!options.assetsDir) options.assetsDir = Vantor::GameLaunchOptions::DefaultAssetsDir();
+  // Checked before the runtime exists: no window, no sound, no data folder.
+  if (options.checkContent) {
+    const auto dir = options.checkContent->empty() ? *options.assetsDir : *options.checkContent;
+    return Vantor::ContentCheck::Run(dir, std::cout, std::cerr);
+  }
   options.windowTitle = Vantor::GameLaunchOptions::kTitle;
 
   std::unique_ptr<Vantor::Desktop::DesktopRuntime> runtime;

@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 
 import analyse_dna  # noqa: E402
 import casebook  # noqa: E402
+import app_icon  # noqa: E402
 import dna_profiles  # noqa: E402
 import draw_body  # noqa: E402
 import faces  # noqa: E402
@@ -23,6 +24,7 @@ import fingerprints  # noqa: E402
 import interview  # noqa: E402
 import scenes  # noqa: E402
 import torn  # noqa: E402
+import rating_art  # noqa: E402
 import reveal_brush  # noqa: E402
 import scan  # noqa: E402
 import rotate_objects  # noqa: E402
@@ -57,6 +59,9 @@ def main():
         subprocess.run([sys.executable, os.path.join(HERE, script), os.path.join(root, target)], check=True)
     subprocess.run([sys.executable, os.path.join(HERE, "photo_scenes.py"), "--out", os.path.join(root, "photo")],
                    check=True)
+    rating_art.main(root)
+    # The desktop icon lives with the other files the install puts outside the game's folder.
+    app_icon.main(os.path.join(root, "..", "..", "packaging", "icons"))
     print("generate_all - pictures written under %s" % root)
     return 0
 

@@ -61,6 +61,7 @@ int GameMain(engine::Application& application, const GameLaunchOptions& options,
   services.reachability = options.offline ? nullptr : platform.reachability;
   services.audioMixer = &mixerVolumes;
   services.haptics = platform.haptics;
+  services.storeRating = platform.storeRating;
   services.dataFolder = platform.dataFolder;
   services.systemLanguage = options.lang;
   services.adsAllowed = !options.noAds;

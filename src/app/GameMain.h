@@ -10,6 +10,7 @@
 #include "platform/IHaptics.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
+#include "platform/IStoreRatingPrompt.h"
 
 namespace Vantor {
 
@@ -25,6 +26,8 @@ struct GamePlatform {
   engine::AssetManager* assets = nullptr;
   // The vibration motor; null: none.
   platform::IHaptics* haptics = nullptr;
+  // The store-rating prompt; null: the player is never asked to rate.
+  platform::IStoreRatingPrompt* storeRating = nullptr;
 };
 
 // Loads the content, registers the two scenes, opens the first one and runs

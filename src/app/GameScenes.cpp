@@ -28,6 +28,7 @@
 #include "menus/DailyVipPopup.h"
 #include "menus/FamousPanel.h"
 #include "menus/MainPanel.h"
+#include "menus/RatingPopup.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
@@ -96,6 +97,7 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterTopCanvas(&Scene::MainScene::UI::MoneyTopCanvas::Create(scene, assets));
   RegisterCaseScreens(ui, assets);
   ui.RegisterPopup(&Scene::MainScene::UI::DailyVipPopup::Create(ui.PopupsRoot(), assets));
+  ui.RegisterPopup(&Scene::MainScene::UI::RatingPopup::Create(ui.PopupsRoot(), assets));
   BuildMainPanel(ui, assets);
   // The minigames' panels, one line per kind, drawn over the in-case screen
   // they open on and under the popups.

@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "input/GamePause.h"
 #include "menus/MainPanel.h"
+#include "menus/RatingPopup.h"
 #include "root/ApplicationManager.h"
 #include "services/ads/AdsCenter.h"
 
 namespace Vantor {
 
 using Scene::MainScene::UI::MainPanel;
+using Scene::MainScene::UI::RatingPopup;
 
 Vantor::Scene::MainScene::UI::MainSceneUIManager* MainSceneManager::UI() const {
   return static_cast<Vantor::Scene::MainScene::UI::MainSceneUIManager*>(ASceneManager::UI());
@@ -28,6 +30,11 @@ void MainSceneManager::CloseActivePopup(bool force) {
 }
 
 void MainSceneManager::Start() {
+  // The store-rating prompt asks through this scene's rating popup.
+  if (auto* manager = UI();
+      manager != nullptr && manager->HasPopup(Vantor::UI::UIViewType::Of<RatingPopup>())) {
+    manager->GetPopup<RatingPopup>().AttachPrompt(ApplicationManager::ratingPrompt());
+  }
   SetSceneReady();
   engine::Log::Info("MainSceneManager - main scene ready");
   if (auto* manager = UI();

@@ -330,6 +330,11 @@ void GamePanel::LaunchMainMenu() {
   OpenMainScreen();
   if (Vantor::UI::AUIManager* ui = UIManager()) ui->SetCurrentPanelAsRoot();
   if (FXManager* fx = FXManager::Instance()) fx->FadeOut();
+  // A won case is the moment to ask for a rating; the prompt keeps its own
+  // conditions (time into the run, a "later" not long ago, an earlier answer).
+  if (m_levelWon) {
+    if (platform::IStoreRatingPrompt* prompt = ApplicationManager::ratingPrompt()) prompt->Show();
+  }
 }
 
 void GamePanel::OpenMainScreen() {

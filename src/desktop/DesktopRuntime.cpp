@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "desktop/AdNetworkSystem.h"
+#include "desktop/DesktopStoreRating.h"
 #include "desktop/EngineServicesHost.h"
 #include "desktop/HangUpSignal.h"
 #include "desktop/ScreenshotDirector.h"
@@ -22,6 +23,7 @@
 #include "engine/core/ContentReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -77,6 +79,7 @@ constexpr const char* kServicesSettings = "config/services.json";
 struct ServicesSettings {
   std::string attributionKey;
   std::string privacyPolicyUrl;
+  std::string storeUrl;
 };
 
 bool IsWebAddress(const std::string& url) {
@@ -93,13 +96,17 @@ ServicesSettings ReadServicesSettings(const std::filesystem::path& assetsDir) {
   try {
     const nlohmann::json root = engine::ContentReader::ParseFile(file, kServicesSettings);
     const engine::ContentReader reader(root, kServicesSettings, "", assetsDir);
-    reader.RejectUnknown({"attributionApiKey", "privacyPolicyUrl"});
+    reader.RejectUnknown({"attributionApiKey", "privacyPolicyUrl", "storeUrl"});
     ServicesSettings settings;
     reader.Read("attributionApiKey", settings.attributionKey);
     reader.Read("privacyPolicyUrl", settings.privacyPolicyUrl);
     // The page opens in the player's browser: only a web address may be given.
     if (!settings.privacyPolicyUrl.empty() && !IsWebAddress(settings.privacyPolicyUrl))
       reader.Fail("privacyPolicyUrl", "must start with http:// or https://");
+    // The store page the rating prompt opens on yes, in the player's browser.
+    reader.Read("storeUrl", settings.storeUrl);
+    if (!settings.storeUrl.empty() && !DesktopStoreRating::IsStoreUrl(settings.storeUrl))
+      reader.Fail("storeUrl", "must be an http:// or https:// address with a host");
     return settings;
   } catch (const engine::ContentError& failure) {
     throw RuntimeStartError(failure.what());
@@ -271,6 +278,9 @@ void DesktopRuntime::CreateAnalytics() {
   const ServicesSettings servicesSettings = ReadServicesSettings(m_assetsDir);
   const std::string attributionKey = servicesSettings.attributionKey;
   AdsCenter::SetDefaultPrivacyUrl(servicesSettings.privacyPolicyUrl);
+  m_storeRating =
+      std::make_unique<DesktopStoreRating>(*m_preferences, m_clock, m_browser, servicesSettings.storeUrl,
+                                           [] { return engine::Time::UnscaledTime(); });
   // The center finds its providers in this order: social, game stats, attribution.
   AnalyticsCenter::ClearProviderRegistrations();
   AnalyticsCenter::RegisterProvider(
@@ -322,6 +332,7 @@ void DesktopRuntime::Shutdown() {
   }
   m_systems.clear();
   m_adNetworkSystem.reset();
+  m_storeRating.reset();
   m_adNetwork.reset();
   m_attributionSdk.reset();
   m_socialSdk.reset();

@@ -13,6 +13,7 @@
 #include "desktop/LaunchOptions.h"
 #include "desktop/RuntimeStartError.h"
 #include "desktop/SystemClock.h"
+#include "platform/IStoreRatingPrompt.h"
 
 namespace engine {
 class Application;
@@ -77,6 +78,8 @@ class DesktopRuntime {
   const platform::IReachability& Reachability() const { return m_reachability; }
   platform::IBrowser& Browser() { return m_browser; }
   platform::IHaptics& Haptics() { return m_haptics; }
+  // The store-rating prompt; it opens the store page of config/services.json.
+  platform::IStoreRatingPrompt& StoreRating() { return *m_storeRating; }
 
   engine::Application& App() { return *m_application; }
   engine::RenderSystem& Rendering() { return *m_rendering; }
@@ -145,6 +148,7 @@ class DesktopRuntime {
   std::unique_ptr<SimulatedAttributionSdk> m_attributionSdk;
   std::unique_ptr<SimulatedAdNetwork> m_adNetwork;
   std::unique_ptr<AdNetworkSystem> m_adNetworkSystem;
+  std::unique_ptr<platform::IStoreRatingPrompt> m_storeRating;
   bool m_shutDown = false;
 };
 

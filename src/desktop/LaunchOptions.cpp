@@ -145,6 +145,7 @@ const std::map<std::string_view, SwitchHandler>& SwitchFlags() {
       {"--autoplay-lose", [](LaunchOptions& o) { o.autoplayLose = true; }},
       {"--autoplay-station", [](LaunchOptions& o) { o.autoplayStation = true; }},
       {"--help", [](LaunchOptions& o) { o.help = true; }},
+      {"--version", [](LaunchOptions& o) { o.version = true; }},
       {"-h", [](LaunchOptions& o) { o.help = true; }},
   };
   return flags;
@@ -160,6 +161,12 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
     if (const auto equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
       inlineValue = flag.substr(equals + 1);
       flag = flag.substr(0, equals);
+    }
+    if (flag == "--check-content") {
+      // The folder is optional: a following word that is not a flag is it.
+      if (!inlineValue && i + 1 < args.size() && !args[i + 1].starts_with("-")) inlineValue = args[++i];
+      options.checkContent = inlineValue ? ParsePath(flag, *inlineValue) : std::filesystem::path();
+      continue;
     }
     if (auto it = SwitchFlags().find(flag); it != SwitchFlags().end()) {
       if (inlineValue) throw std::invalid_argument(std::string(flag) + " takes no value");
@@ -225,6 +232,9 @@ std::string LaunchOptions::Usage() {
   --time-offset S         shift the UTC clock by S seconds
   --window WxH            window size in pixels (default 540x960)
   --log-level L           debug, info, warning or error (default info)
+  --check-content [DIR]   validate a content folder (default: the assets folder) and quit:
+                          exit 0, or 2 with the file and the field at fault
+  --version               print the version and quit
   --help                  this text
 )";
 }

@@ -40,6 +40,11 @@ struct LaunchOptions {
   std::optional<double> adsFill;            // probability 0..1 that the simulated network fills a request
   std::uint32_t rasterCacheMegabytes = 32;  // disk room for rasterised pictures; 0 keeps none
   bool help = false;
+  bool version = false;  // --version: print the version and quit
+  // --check-content [DIR]: validate a content folder and quit, starting
+  // nothing. An empty path: the folder the game would load (--assets-dir, else
+  // the default).
+  std::optional<std::filesystem::path> checkContent;
 
   // `args` without the program name. Both "--flag value" and "--flag=value".
   static LaunchOptions Parse(std::span<const std::string_view> args);

@@ -26,6 +26,7 @@
 #include "ui/PushButton.h"
 #include "ui/ScenePicture.h"
 #include "ui/UIStyle.h"
+#include "ui/VibrateButton.h"
 #include "ui/ViewBuilder.h"
 #include "ui/motion/PositionsLerp.h"
 #include "ui/motion/SizeLerp.h"
@@ -123,9 +124,13 @@ void MainPanel::BuildTopArea(engine::Transform& root) {
   m_gaugeImg = &ViewBuilder::AddImage(fill, GamePalette::kGold, false);
   m_gaugeImg->SetType(engine::ui::Image::Type::Filled);
   m_gaugeImg->SetFillMethod(engine::ui::FillMethod::Horizontal);
-  engine::ui::Text& title = AddLabel(inside, "Title", kCentre, {215, 36}, {500, 80});
+  engine::ui::Text& title = AddLabel(inside, "Title", kCentre, {135, 36}, {330, 80});
   UIStyle::StyleButtonLabel(title, GamePalette::kPaper);
+  title.SetWrap(false);
+  title.SetBestFit(true, UIStyle::kCaptionSize, UIStyle::kButtonLabelSize);
   title.SetText(ViewBuilder::Term("main_title", "Detective's desk"));
+  // The vibration switch sits with the detective's own things, top right.
+  m_vibrateButton = &Vantor::UI::VibrateButton::Create(inside, m_assets, kCentre, {410, 36});
 }
 
 void MainPanel::BuildHint(engine::Transform& root) {

@@ -30,6 +30,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace Vantor::UI {
+class VibrateButton;
+}
+
 namespace Vantor::Scene::MainScene::UI {
 
 class OfferCard;
@@ -78,6 +82,7 @@ class MainPanel : public Vantor::UI::AUIPanel {
 
   // ---- state, for the screens and tests ----
   OfferCard& Card(int index) const { return *m_offerCards[static_cast<std::size_t>(index)]; }
+  Vantor::UI::VibrateButton& VibrationSwitch() const { return *m_vibrateButton; }
   bool inColdCaseChance() const { return m_inColdCaseChance; }
   bool inFamousChance() const { return m_inFamousChance; }
   int currentCaseHardCurrencyCost() const { return m_currentCaseHardCurrencyCost; }
@@ -159,6 +164,7 @@ class MainPanel : public Vantor::UI::AUIPanel {
   engine::Handle<engine::ui::Image> m_gaugeImg;
   engine::Handle<engine::ui::Text> m_levelTxt;
   engine::Handle<engine::ui::Image> m_badgeImg;
+  Vantor::UI::VibrateButton* m_vibrateButton = nullptr;
   std::array<Bottom, 3> m_bottom;
   engine::GameObject* m_missionUnlockInfo = nullptr;
   bool m_policeStationBtnOn = false;

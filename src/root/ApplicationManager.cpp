@@ -98,8 +98,7 @@ void ApplicationManager::OnDatasLoaded() {
 }
 
 engine::Routine ApplicationManager::LoadingRoutine() {
-  // The store-rating prompt joins here when it lands; its settings are 0
-  // custom events, 8 hours of cool-down and two minutes after launch.
+  StartRatingPrompt();
   m_gameDatas->SetSessionCount(m_gameDatas->sessionCount() + 1);
   m_gameDatas->LoadSettings();
   // Applying settings clears the dirty flag; the session count still needs saving.
@@ -159,6 +158,18 @@ std::uint32_t ApplicationManager::utcTime() {
   const ApplicationManager* root = s_singleton;
   if (root == nullptr) throw std::logic_error("ApplicationManager - no application root yet");
   return root->m_services.clock->UtcNowSeconds();
+}
+
+platform::IStoreRatingPrompt* ApplicationManager::ratingPrompt() {
+  return s_singleton != nullptr ? s_singleton->m_services.storeRating : nullptr;
+}
+
+void ApplicationManager::StartRatingPrompt() {
+  platform::IStoreRatingPrompt* prompt = m_services.storeRating;
+  if (prompt == nullptr) return;
+  // No milestones needed, 8 hours after a "later", and two minutes into a run.
+  prompt->Configure({0, 8.0, 0.033333335});
+  prompt->Initialize();
 }
 
 const Haptics* ApplicationManager::haptics() {

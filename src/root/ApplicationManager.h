@@ -52,6 +52,8 @@ class ApplicationManager : public engine::Component {
   static const engine::NumberCulture* currentCulture();
   // The vibration motor behind the player's vibration switch; null before the root exists.
   static const Haptics* haptics();
+  // The store-rating prompt; null before the root exists or without one.
+  static platform::IStoreRatingPrompt* ratingPrompt();
   static ASceneManager* currentSceneManager() { return s_currentSceneManager; }
   static void SetCurrentSceneManager(ASceneManager* manager) { s_currentSceneManager = manager; }
   static bool utcInitialized();
@@ -106,6 +108,7 @@ class ApplicationManager : public engine::Component {
   void OnDatasLoaded();
   engine::Routine LoadingRoutine();
   engine::Routine RewardedVideoPoll();
+  void StartRatingPrompt();
   std::uint64_t Boosted(int value) const;
 
   inline static ApplicationManager* s_singleton = nullptr;

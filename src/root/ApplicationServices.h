@@ -11,6 +11,7 @@
 #include "platform/IHaptics.h"
 #include "platform/IPreferenceStore.h"
 #include "platform/IReachability.h"
+#include "platform/IStoreRatingPrompt.h"
 
 namespace Vantor {
 
@@ -23,6 +24,8 @@ struct ApplicationServices {
   const platform::IReachability* reachability = nullptr;  // null: offline
   IAudioMixer* audioMixer = nullptr;
   platform::IHaptics* haptics = nullptr;  // null: no vibration motor
+  // The store-rating prompt; null: the player is never asked to rate.
+  platform::IStoreRatingPrompt* storeRating = nullptr;
   std::filesystem::path dataFolder;
   std::string systemLanguage = "en";  // two-letter code
   bool adsAllowed = true;             // false with --no-ads

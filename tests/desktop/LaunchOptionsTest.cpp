@@ -80,6 +80,22 @@ TEST(LaunchOptionsTest, DefaultsAndHelp) {
   EXPECT_NE(LaunchOptions::Usage().find("--ads-fill RATE"), std::string::npos);
 }
 
+TEST(LaunchOptionsTest, VersionAndContentCheck) {
+  EXPECT_TRUE(ParseArgs({"--version"}).version);
+  EXPECT_NE(LaunchOptions::Usage().find("--version"), std::string::npos);
+  EXPECT_NE(LaunchOptions::Usage().find("--check-content [DIR]"), std::string::npos);
+  // The folder is optional: alone, or followed by another flag, it means the assets folder.
+  EXPECT_FALSE(ParseArgs({}).checkContent);
+  EXPECT_EQ(ParseArgs({"--check-content"}).checkContent, std::filesystem::path());
+  const auto beforeFlag = ParseArgs({"--check-content", "--assets-dir", "/tmp/a"});
+  EXPECT_EQ(beforeFlag.checkContent, std::filesystem::path());
+  EXPECT_EQ(beforeFlag.assetsDir, std::filesystem::path("/tmp/a"));
+  EXPECT_EQ(ParseArgs({"--check-content", "mine"}).checkContent, std::filesystem::path("mine"));
+  EXPECT_EQ(ParseArgs({"--check-content=mine"}).checkContent, std::filesystem::path("mine"));
+  EXPECT_THROW(ParseArgs({"--check-content="}), std::invalid_argument);
+  EXPECT_THROW(ParseArgs({"--version=2"}), std::invalid_argument);
+}
+
 TEST(LaunchOptionsTest, RefusesUnknownFlagsAndBadValues) {
   const std::vector<std::vector<std::string_view>> refused = {
       {"--frobnicate"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/autoplay/RatingErrand.h"
 #include "app/autoplay/ScreenButtons.h"
 #include "cases/AMinigameManager.h"
 #include "cases/FXManager.h"
@@ -215,6 +216,10 @@ bool AutoPlayer::HandlePopup(UI::AUIManager& /*ui*/, UI::AUIPopup& popup) {
   }
   if (name == kWinPopup) {
     HandleWinPopup(popup);
+    return true;
+  }
+  if (engine::ui::Button* answer = RatingErrand::Answer(popup)) {
+    if (ScreenButtons::IsTouchable(*answer)) Tap(*answer);
     return true;
   }
   // The defeat popup, the daily gift and any other closable popup: closed as

@@ -135,6 +135,30 @@ constexpr std::array<std::string_view, Easing::kCount> kNames = {
 
 }  // namespace
 
+float Easing::Evaluate(Ease ease, float t, float overshoot) {
+  const bool elastic = ease == Ease::InElastic || ease == Ease::OutElastic || ease == Ease::InOutElastic;
+  if (!elastic || !(overshoot > 1.0f)) return Evaluate(ease, t);
+  t = std::clamp(t, 0.0f, 1.0f);
+  if (t == 0.0f || t == 1.0f) return t;
+  // The swing of amplitude a over period p starts s into its wave, so that it
+  // still leaves 0 and ends at 1; a = 1 gives s = p / 4, the plain curves.
+  const float a = overshoot;
+  const float p = ease == Ease::InOutElastic ? 0.45f : 0.3f;
+  const float s = p / (2.0f * kPi) * std::asin(1.0f / a);
+  const float w = 2.0f * kPi / p;
+  switch (ease) {
+    case Ease::InElastic:
+      return -(a * std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t - 1.0f - s) * w));
+    case Ease::OutElastic:
+      return a * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * w) + 1.0f;
+    default: {
+      const float u = 2.0f * t - 1.0f;
+      if (u < 0.0f) return -0.5f * (a * std::pow(2.0f, 10.0f * u) * std::sin((u - s) * w));
+      return 0.5f * a * std::pow(2.0f, -10.0f * u) * std::sin((u - s) * w) + 1.0f;
+    }
+  }
+}
+
 float Easing::Evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   // Exact ends, whatever rounding the curve has: a finished tween lands on its target.

@@ -22,6 +22,13 @@ class TweenControls {
   Self& SetEase(Ease ease) {
     return Edit([&](TweenState& s) { s.ease = ease; });
   }
+  // An elastic curve swinging `overshoot` times as far (Easing::Evaluate).
+  Self& SetEase(Ease ease, float overshoot) {
+    return Edit([&](TweenState& s) {
+      s.ease = ease;
+      s.overshoot = overshoot;
+    });
+  }
   // Seconds before the first loop; only once, not before each loop.
   Self& SetDelay(float seconds) {
     return Edit([&](TweenState& s) { s.delay = std::max(0.0f, seconds); });

@@ -365,7 +365,7 @@ void TweenManager::RenderTweener(TweenState& state, float /*from*/, float to) {
   state.rendered = true;
   const LoopPoint point = PointAt(state, local);
   const float shown = IsBackwardLoop(state, point.loop) ? 1.0f - point.progress : point.progress;
-  if (state.driver) state.driver->Apply(Easing::Evaluate(state.ease, shown));
+  if (state.driver) state.driver->Apply(Easing::Evaluate(state.ease, shown, state.overshoot));
   Fire(state, state.onUpdate);
   if (state.killed) return;
   FinishSteps(state, local, to >= TotalDuration(state));
@@ -394,7 +394,7 @@ void TweenManager::RenderSequence(TweenState& state, float /*from*/, float to) {
     if (state.killed) return;
   }
   const float shown = IsBackwardLoop(state, point.loop) ? 1.0f - point.progress : point.progress;
-  SeekChildren(state, Easing::Evaluate(state.ease, shown) * state.duration);
+  SeekChildren(state, Easing::Evaluate(state.ease, shown, state.overshoot) * state.duration);
   if (state.killed) return;
   Fire(state, state.onUpdate);
   if (state.killed) return;

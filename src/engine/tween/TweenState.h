@@ -48,6 +48,8 @@ struct TweenState {
   float delay = 0.0f;
   Ease ease = Ease::OutQuad;
   int loops = 1;  // -1: forever
+  // The elastic curves' amplitude (Easing::Evaluate).
+  float overshoot = 1.0f;
   LoopType loopType = LoopType::Restart;
   bool unscaledTime = false;
   bool paused = false;

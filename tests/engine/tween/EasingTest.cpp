@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -65,4 +66,28 @@ TEST(Easing, CurvesHaveTheirShapeInBetween) {
   EXPECT_LT(Easing::Evaluate(Ease::InBack, 0.3f), 0.0f);
   EXPECT_GT(Easing::Evaluate(Ease::OutBack, 0.7f), 1.0f);
   EXPECT_GT(Easing::Evaluate(Ease::OutElastic, 0.1f), 1.0f);
+}
+
+TEST(EasingTest, ElasticOvershootSwingsFurtherAndStillLandsOnItsEnds) {
+  for (Ease ease : {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic}) {
+    SCOPED_TRACE(std::string(Easing::Name(ease)));
+    // 1 (or less) is the plain curve, everywhere.
+    for (float t : {0.05f, 0.2f, 0.45f, 0.7f, 0.95f}) {
+      EXPECT_NEAR(Easing::Evaluate(ease, t, 1.0f), Easing::Evaluate(ease, t), 1e-5f) << t;
+      EXPECT_NEAR(Easing::Evaluate(ease, t, 0.5f), Easing::Evaluate(ease, t), 1e-5f) << t;
+    }
+    EXPECT_EQ(Easing::Evaluate(ease, 0.0f, 1.3f), 0.0f);
+    EXPECT_EQ(Easing::Evaluate(ease, 1.0f, 1.3f), 1.0f);
+  }
+  // The out curve's first swing past 1 grows with the amplitude.
+  float plainPeak = 0.0f;
+  float widePeak = 0.0f;
+  for (int i = 1; i < 100; ++i) {
+    const float t = static_cast<float>(i) / 100.0f;
+    plainPeak = std::max(plainPeak, Easing::Evaluate(Ease::OutElastic, t));
+    widePeak = std::max(widePeak, Easing::Evaluate(Ease::OutElastic, t, 1.3f));
+  }
+  EXPECT_GT(widePeak, plainPeak + 0.05f);
+  // Other curves take no amplitude.
+  EXPECT_EQ(Easing::Evaluate(Ease::OutBack, 0.7f, 1.3f), Easing::Evaluate(Ease::OutBack, 0.7f));
 }
