@@ -18,6 +18,7 @@ import dna_profiles  # noqa: E402
 import faces  # noqa: E402
 import fingerprints  # noqa: E402
 import interview  # noqa: E402
+import missions  # noqa: E402
 import scenes  # noqa: E402
 import torn  # noqa: E402
 import reveal_brush  # noqa: E402
@@ -35,6 +36,7 @@ def main():
     fingerprints.main(root, args.seed)
     dna_profiles.main(root, args.seed)
     interview.main(root)
+    missions.main(root)
     scenes.main(root)
     torn.main(root)
     # The brush step's hidden prints are drawn from the prints above.

@@ -27,6 +27,7 @@
 #include "input/SlideArea.h"
 #include "menus/DailyVipPopup.h"
 #include "menus/MainPanel.h"
+#include "menus/MissionPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
@@ -104,6 +105,11 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.RegisterPanel(&Scene::MainScene::UI::WitnessMinigamePanel::Create(ui.PanelsRoot(), assets));
   ui.RegisterPanel(&Scene::MainScene::UI::RevealBrushMinigamePanel::Create(ui.PanelsRoot(), assets));
   BuildStation(scene, ui, assets, backdrop.GetGameObject());
+  // The daily missions and their secret case, behind the missions button.
+  ui.RegisterPanel(&Scene::MainScene::UI::MissionPanel::Create(ui.PanelsRoot(), assets));
+  ui.GetPanel<Scene::MainScene::UI::MainPanel>().SetBottomButtonTarget(
+      Scene::MainScene::UI::MainPanel::MissionButton,
+      [&ui] { ui.OpenPanel<Scene::MainScene::UI::MissionPanel>(true); });
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));
