@@ -155,6 +155,7 @@ void AutoPlayer::Update() {
   GameManager* games = GameManager::Instance();
   Level* level = games != nullptr ? games->currentLevel() : nullptr;
   if (level != nullptr && level != m_level) NoteCaseStarted(*level);
+  if (m_missions.OnItsScreen(*ui)) return;
   const std::string panel = ViewName(ui->CurrentPanel());
   if (panel == kMainPanel) {
     HandleMainScreen(*ui);
@@ -234,7 +235,9 @@ void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_quitting || m_session.IsOver() || m_stationRun) return;
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
-  TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept"});
+  if (m_missions.FromMainScreen(ui)) return;
+  // A cold case the gems do not cover is unlocked by its video, or passed by.
+  TapFirst(ui.CurrentPanel()->GetGameObject(), {"AcceptButton", "Accept", "UnlockButton", "CloseButton"});
 }
 
 void AutoPlayer::NoteCaseStarted(Level& level) {
@@ -247,6 +250,7 @@ void AutoPlayer::NoteCaseStarted(Level& level) {
   AutoplaySession::CaseReport report;
   report.name = level.caseType;
   report.levelIndex = level.levelIndex();
+  if (m_missions.TakeCaseStarted()) report.from = "missions";
   if (const GameManager* games = GameManager::Instance())
     report.caseType = std::string(CaseTypeName(games->currentCaseType()));
   // As authored: a step names its sub-kind only once it has started.

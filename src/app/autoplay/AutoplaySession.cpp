@@ -32,7 +32,7 @@ std::string AutoplaySession::FormatCase(int number, int total, const CaseReport&
   line << "autoplay case=" << number << "/" << total << " name=" << Quoted(report.name)
        << " type=" << report.caseType << " index=" << report.levelIndex
        << " minigames=" << Joined(report.minigames) << " result=" << (report.won ? "won" : "lost")
-       << " coins=" << report.coins << " gems=" << report.gems;
+       << " coins=" << report.coins << " gems=" << report.gems << " from=" << report.from;
   return line.str();
 }
 
@@ -47,6 +47,12 @@ std::string AutoplaySession::FormatStation(const StationReport& report) {
 void AutoplaySession::RecordStation(const StationReport& report) {
   if (m_over) return;
   m_out << FormatStation(report) << std::endl;
+}
+
+void AutoplaySession::RecordMissionClaim(int index, int reward, bool hardCurrency, std::uint32_t day) {
+  if (m_over) return;
+  m_out << "autoplay mission claimed index=" << index << " reward=" << reward
+        << " currency=" << (hardCurrency ? "gems" : "coins") << " day=" << day << std::endl;
 }
 
 bool AutoplaySession::RecordCase(const CaseReport& report) {

@@ -15,11 +15,14 @@ namespace Vantor {
 // The summary line, one per case, fields in this order (values never hold
 // spaces except the quoted name, whose quotes and backslashes are escaped):
 //   autoplay case=2/5 name="Bank Job" type=NormalCase index=3 minigames=Choice,Snapface
-//            result=won coins=1250 gems=15
+//            result=won coins=1250 gems=15 from=offers
+// where `from` is the screen the case was started from (offers, missions);
 // and, when the run ends, one line:
 //   autoplay done cases=5/5 intended=5 frames=8123
 // or, when it stops short:
 //   autoplay failed case=3/5: <reason>
+// Each daily mission the player claims, as it is claimed:
+//   autoplay mission claimed index=1 reward=1500 currency=coins day=3
 // With the station run, between the last case and the done line:
 //   autoplay station level=4 upgrades=4 waited=3600 collected=4 coins=310 gems=27
 class AutoplayClock;
@@ -55,6 +58,7 @@ class AutoplaySession {
     bool won = false;
     std::uint64_t coins = 0;
     std::uint64_t gems = 0;
+    std::string from = "offers";
   };
 
   AutoplaySession(Options options, std::ostream& out, std::ostream& errors);
@@ -68,6 +72,8 @@ class AutoplaySession {
   void Fail(const std::string& reason);
   // The station run's line, once its gems are collected.
   void RecordStation(const StationReport& report);
+  // A daily mission's reward, claimed on the mission screen.
+  void RecordMissionClaim(int index, int reward, bool hardCurrency, std::uint32_t day);
   // The clock the station run lets time pass on; null outside that run.
   void UseClock(AutoplayClock* clock) { m_clock = clock; }
   AutoplayClock* Clock() const { return m_clock; }

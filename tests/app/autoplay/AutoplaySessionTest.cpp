@@ -22,7 +22,7 @@ AutoplaySession::CaseReport Case(bool won) {
 TEST(AutoplaySessionTest, CaseLineHasEveryFieldInItsStableOrder) {
   EXPECT_EQ(AutoplaySession::FormatCase(2, 5, Case(true)),
             "autoplay case=2/5 name=\"Bank Job's \\\"End\\\"\" type=NormalCase index=3 "
-            "minigames=Choice,Snapface result=won coins=1250 gems=15");
+            "minigames=Choice,Snapface result=won coins=1250 gems=15 from=offers");
   AutoplaySession::CaseReport none = Case(false);
   none.minigames.clear();
   EXPECT_NE(AutoplaySession::FormatCase(1, 1, none).find("minigames=- result=lost"), std::string::npos);
@@ -38,7 +38,7 @@ TEST(AutoplaySessionTest, StationLineComesBeforeTheDoneLineWithEveryField) {
   session.RecordStation({13, 13, 3600, 13, 3300, 41});
   session.Finish(3873);
   EXPECT_NE(
-      out.str().find("result=won coins=1250 gems=15\n"
+      out.str().find("result=won coins=1250 gems=15 from=offers\n"
                      "autoplay station level=13 upgrades=13 waited=3600 collected=13 coins=3300 gems=41\n"
                      "autoplay done cases=1/1 intended=1 frames=3873\n"),
       std::string::npos)
