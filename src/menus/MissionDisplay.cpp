@@ -196,9 +196,10 @@ void MissionDisplay::BuildRequirement(engine::Transform& card) {
                            UIStyle::kCaptionSize, GamePalette::kSlate);
   caption.SetAlignment(engine::ui::Alignment::MiddleLeft);
   caption.SetText(Capitals(ViewBuilder::Term("CollectXSoftCurrency", "Collect")));
-  m_collectMissionIcon = &AddPicture(collect.GetTransform(), "CollectIcon", {-295.0f, 20.0f}, {76.0f, 76.0f},
-                                     m_assets, kCoinIcon);
-  auto& value = AddLabel(collect.GetTransform(), "CollectValue", {-50.0f, 20.0f}, {380.0f, 90.0f},
+  // The coin takes the mission icon's place.
+  m_collectMissionIcon = &AddPicture(collect.GetTransform(), "CollectIcon", {-405.0f, 30.0f},
+                                     {130.0f, 130.0f}, m_assets, kCoinIcon);
+  auto& value = AddLabel(collect.GetTransform(), "CollectValue", {-95.0f, 20.0f}, {470.0f, 90.0f},
                          UIStyle::kHeadlineSize, GamePalette::kInk);
   value.SetFont(Vantor::UI::GameFonts::Display());
   value.SetAlignment(engine::ui::Alignment::MiddleLeft);
@@ -209,8 +210,12 @@ void MissionDisplay::BuildGauge(engine::Transform& card) {
   RectTransform& gauge = ViewBuilder::AddRect(card, "Gauge", kCentre, kGaugePos,
                                               {m_gaugeWidthMax + 12.0f, kGaugeHeight + 12.0f});
   m_gaugeContainer = &gauge.GetGameObject();
+  // An ink rim round a pale track: ink numbers read on the track and on the gold.
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(gauge, GamePalette::kInk, false), m_assets,
                              GamePalette::kInk);
+  RectTransform& track =
+      ViewBuilder::AddRect(gauge.GetTransform(), "Track", kCentre, {0, 0}, {m_gaugeWidthMax, kGaugeHeight});
+  ViewBuilder::AddImage(track, GamePalette::kMist, false);
   RectTransform& fill =
       ViewBuilder::AddRect(gauge.GetTransform(), "Fill", {0.0f, 0.5f}, {6.0f, 0.0f}, {0.0f, kGaugeHeight});
   fill.SetPivot({0.0f, 0.5f});
@@ -218,7 +223,7 @@ void MissionDisplay::BuildGauge(engine::Transform& card) {
   m_gaugeImg = &fill;
   m_gaugeSizeDelta = fill.SizeDelta();
   auto& text = AddLabel(gauge.GetTransform(), "GaugeCompletion", {0.0f, 0.0f},
-                        {m_gaugeWidthMax, kGaugeHeight}, UIStyle::kCaptionSize, GamePalette::kPaper);
+                        {m_gaugeWidthMax, kGaugeHeight}, UIStyle::kCaptionSize, GamePalette::kInk);
   text.SetFont(Vantor::UI::GameFonts::Display());
   m_gaugeCompletionTxt = &text;
 }
@@ -284,6 +289,7 @@ void MissionDisplay::ShowRequirement() {
   const bool collect = m_currentMission.missionType == MissionType::CollectXSoftCurrency;
   m_collectMissionContainer->SetActive(collect);
   m_normalMissionContainer->SetActive(!collect);
+  m_missionIcon->GetGameObject().SetActive(!collect);
   if (auto sprite = Picture(m_assets, IconOf(m_currentMission.missionType)))
     m_missionIcon->SetSprite(*sprite);
   if (collect) {

@@ -157,11 +157,12 @@ void MissionPanel::BuildHeader(engine::Transform& root) {
   RectTransform& timer = ViewBuilder::AddRect(root, "TimerPlate", kTop, {0.0f, -385.0f}, {760.0f, 88.0f});
   UIStyle::StyleRoundedPanel(ViewBuilder::AddImage(timer, GamePalette::kSlate, false), m_assets,
                              GamePalette::kSlate);
-  auto& caption = AddLabel(timer.GetTransform(), "TimerCaption", kCentre, {-120.0f, 0.0f}, {460.0f, 70.0f},
+  auto& caption = AddLabel(timer.GetTransform(), "TimerCaption", kCentre, {-115.0f, 0.0f}, {470.0f, 70.0f},
                            ViewBuilder::Term("missions_new_in", "New missions in"), UIStyle::kCaptionSize,
                            GamePalette::kMist);
   caption.SetAlignment(engine::ui::Alignment::MiddleRight);
-  auto& clock = AddLabel(timer.GetTransform(), "Timer", kCentre, {220.0f, 0.0f}, {240.0f, 70.0f}, "00:00:00",
+  caption.SetWrap(false);
+  auto& clock = AddLabel(timer.GetTransform(), "Timer", kCentre, {255.0f, 0.0f}, {220.0f, 70.0f}, "00:00:00",
                          UIStyle::kBodySize, GamePalette::kGold);
   clock.SetFont(Vantor::UI::GameFonts::Display());
   clock.SetAlignment(engine::ui::Alignment::MiddleLeft);

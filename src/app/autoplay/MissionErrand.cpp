@@ -6,6 +6,7 @@
 #include "cases/FXManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/Button.h"
 #include "menus/MainPanel.h"
@@ -66,7 +67,11 @@ bool MissionErrand::GemMissionWaiting() {
 }
 
 bool MissionErrand::Settled(const std::string& screen) {
-  if (screen != m_screen) {
+  // A screen left and shown again is a new look at it.
+  const std::uint64_t frame = engine::Time::FrameCount();
+  const bool continued = frame == m_lastFrame + 1;
+  m_lastFrame = frame;
+  if (screen != m_screen || !continued) {
     m_screen = screen;
     m_quietFrames = 0;
   }
@@ -88,22 +93,29 @@ void MissionErrand::Shot(const std::string& what) {
 bool MissionErrand::FromMainScreen(UI::AUIManager& ui) {
   auto* main = dynamic_cast<MainPanel*>(ui.CurrentPanel());
   if (main == nullptr || m_touch.Busy() || FXManager::IsFading()) return false;
-  const engine::GameObject& root = main->GetGameObject();
-  // A gem mission is met at the station: each part bought pays a gem.
   const GameDatas& datas = ApplicationManager::datas();
+  // A gem mission is met at the station: each part bought pays a gem.
   const bool toStation = GemMissionWaiting() && m_stationGaveUpDay != datas.dayCount() &&
-                         datas.coins() >= ApplicationManager::GetCurrentPoliceStationUpgradeCost() &&
-                         ScreenButtons::Find(root, {kStationButton}) != nullptr;
-  const bool toMissions = (main->IsMissionNotificationShown() || !m_looked || m_lookAfterSecret) &&
-                          ScreenButtons::Find(root, {kMissionButton}) != nullptr;
+                         datas.coins() >= ApplicationManager::GetCurrentPoliceStationUpgradeCost();
+  const bool toMissions =
+      !main->IsMissionLockShown() && (main->IsMissionNotificationShown() || !m_looked || m_lookAfterSecret);
   if (!toStation && !toMissions) return false;
+  // The bottom buttons slide in after the screen opens.
   if (!Settled("main")) return true;
+  const engine::GameObject& root = main->GetGameObject();
+  if (!Tap(root, toStation ? kStationButton : kMissionButton)) {
+    if (m_quietFrames < kGiveUpFrames) return true;
+    engine::Log::Warning("MissionErrand - the button never came: on with the cases");
+    m_looked = true;
+    m_lookAfterSecret = false;
+    if (toStation) m_stationGaveUpDay = datas.dayCount();
+    return false;
+  }
   if (toStation) {
-    m_inStation = Tap(root, kStationButton);
+    m_inStation = true;
     m_partsBought = 0;
     return true;
   }
-  if (!Tap(root, kMissionButton)) return false;
   m_looked = true;
   m_lookAfterSecret = false;
   m_secretShotTaken = false;

@@ -43,6 +43,8 @@ class MissionErrand {
 
   // Frames a screen is left alone before it is looked at or touched.
   static constexpr int kSettleFrames = 20;
+  // Frames a button is waited for before the errand lets the cases go on.
+  static constexpr int kGiveUpFrames = 600;
 
  private:
   bool PlayMissionScreen(UI::AUIManager& ui);
@@ -56,6 +58,7 @@ class MissionErrand {
   AutoplayTouch& m_touch;
   std::string m_screen;
   int m_quietFrames = 0;
+  std::uint64_t m_lastFrame = 0;
   bool m_looked = false;
   bool m_lookAfterSecret = false;
   bool m_caseStarted = false;
