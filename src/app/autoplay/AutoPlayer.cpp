@@ -311,6 +311,12 @@ void AutoPlayer::PlayStep(UI::AUIManager& ui, Level& level) {
   // The step plays on its own panel; until it shows, there is nothing to touch.
   if (ui.CurrentPanel() == nullptr || ui.CurrentPanel()->GetType() != step->GetSubmenuType()) return;
   if (step != m_stepManager) {
+    // A finger the last step's strategy still held (its step ended under it)
+    // comes up first, or the new step would read it as its own.
+    if (m_touch.IsPressed()) {
+      m_touch.Release();
+      return;
+    }
     m_stepManager = step;
     const MinigameKind* kind = KindOf(*step);
     const auto& factory = kind != nullptr ? kind->CreateAutoplay() : MinigameKind::AutoplayFactory{};
