@@ -202,8 +202,11 @@ bool AutoPlayer::HandlePopup(UI::AUIManager& /*ui*/, UI::AUIPopup& popup) {
     if (const engine::ui::Button* close = closable->CloseButton();
         close != nullptr && ScreenButtons::IsTouchable(*close)) {
       Tap(*close);
+      return true;
     }
   }
+  // The station's earnings while away (taken plain) and its notice question (declined).
+  TapFirst(popup.GetGameObject(), {"CollectButton", "DeclineButton"});
   return true;
 }
 
