@@ -22,6 +22,7 @@ import draw_body  # noqa: E402
 import faces  # noqa: E402
 import fingerprints  # noqa: E402
 import interview  # noqa: E402
+import missions  # noqa: E402
 import scenes  # noqa: E402
 import torn  # noqa: E402
 import rating_art  # noqa: E402
@@ -42,6 +43,7 @@ def main():
     fingerprints.main(root, args.seed)
     dna_profiles.main(root, args.seed)
     interview.main(root)
+    missions.main(root)
     scenes.main(root)
     torn.main(root)
     casebook.main(root)

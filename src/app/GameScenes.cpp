@@ -29,6 +29,7 @@
 #include "menus/FamousPanel.h"
 #include "menus/MainPanel.h"
 #include "menus/RatingPopup.h"
+#include "menus/MissionPanel.h"
 #include "minigames/choice/ChoiceMinigamePanel.h"
 #include "minigames/common/MinigameKindList.h"
 #include "minigames/common/MinigameManagerFactory.h"
@@ -122,6 +123,11 @@ void GameScenes::BuildMainScene(engine::Scene& scene, engine::AssetManager* asse
   ui.GetPanel<Scene::MainScene::UI::MainPanel>().SetBottomButtonTarget(
       Scene::MainScene::UI::MainPanel::CaseBookButton,
       [&ui] { ui.OpenPanel<Scene::MainScene::UI::FamousPanel>(true); });
+  // The daily missions and their secret case, behind the missions button.
+  ui.RegisterPanel(&Scene::MainScene::UI::MissionPanel::Create(ui.PanelsRoot(), assets));
+  ui.GetPanel<Scene::MainScene::UI::MainPanel>().SetBottomButtonTarget(
+      Scene::MainScene::UI::MainPanel::MissionButton,
+      [&ui] { ui.OpenPanel<Scene::MainScene::UI::MissionPanel>(true); });
   scene.CreateObject("MainSceneManager").AddComponent<MainSceneManager>().SetUIManager(&ui);
   auto& games = scene.CreateObject("GameManager").AddComponent<GameManager>();
   games.SetMinigameFactory(MinigameManagerFactory(AllMinigameKinds()));

@@ -292,7 +292,7 @@ TEST_F(MainPanelTest, LevelBadgeAndRedPoints) {
 TEST_F(MainPanelTest, BottomButtonsShowOnlyOnceTheirScreenIsThere) {
   OpenMainScreen([](GameDatas& datas) { datas.SetLevelFinishedCount(3); });
   EXPECT_TRUE(panel->BottomButtonOf(MainPanel::StationButton).GetGameObject().ActiveSelf());
-  EXPECT_FALSE(panel->BottomButtonOf(MainPanel::MissionButton).GetGameObject().ActiveSelf());
+  EXPECT_TRUE(panel->BottomButtonOf(MainPanel::MissionButton).GetGameObject().ActiveSelf()) << "the missions";
   EXPECT_TRUE(panel->BottomButtonOf(MainPanel::CaseBookButton).GetGameObject().ActiveSelf());
   Card(0).GetFreeHardButton()->InvokeOnClick();
   Seconds(1.5);

@@ -165,6 +165,7 @@ void AutoPlayer::Update() {
   GameManager* games = GameManager::Instance();
   Level* level = games != nullptr ? games->currentLevel() : nullptr;
   if (level != nullptr && level != m_level) NoteCaseStarted(*level);
+  if (m_missions.OnItsScreen(*ui)) return;
   const std::string panel = ViewName(ui->CurrentPanel());
   if (panel == kMainPanel) {
     HandleMainScreen(*ui);
@@ -228,8 +229,11 @@ bool AutoPlayer::HandlePopup(UI::AUIManager& /*ui*/, UI::AUIPopup& popup) {
     if (const engine::ui::Button* close = closable->CloseButton();
         close != nullptr && ScreenButtons::IsTouchable(*close)) {
       Tap(*close);
+      return true;
     }
   }
+  // The station's earnings while away (taken plain) and its notice question (declined).
+  TapFirst(popup.GetGameObject(), {"CollectButton", "DeclineButton"});
   return true;
 }
 
@@ -264,6 +268,7 @@ void AutoPlayer::HandleMainScreen(UI::AUIManager& ui) {
   if (m_quitting || m_session.IsOver() || m_stationRun) return;
   if (m_case) return;  // a case was started; its screen is on its way
   if (ui.CurrentPanel() == nullptr) return;
+  if (m_missions.FromMainScreen(ui)) return;
   if (m_caseBook.OnMainScreen(ui)) return;
   const engine::GameObject& panel = ui.CurrentPanel()->GetGameObject();
   if (TapFirst(panel, {"AcceptButton", "Accept"})) return;
@@ -291,6 +296,7 @@ void AutoPlayer::NoteCaseStarted(Level& level) {
   report.name = level.caseType;
   report.levelIndex = level.levelIndex();
   if (auto origin = m_caseBook.TakeOrigin()) report.from = *origin;
+  if (m_missions.TakeCaseStarted()) report.from = "missions";
   if (const GameManager* games = GameManager::Instance())
     report.caseType = std::string(CaseTypeName(games->currentCaseType()));
   // As authored: a step names its sub-kind only once it has started.
@@ -360,6 +366,12 @@ void AutoPlayer::PlayStep(UI::AUIManager& ui, Level& level) {
   // The step plays on its own panel; until it shows, there is nothing to touch.
   if (ui.CurrentPanel() == nullptr || ui.CurrentPanel()->GetType() != step->GetSubmenuType()) return;
   if (step != m_stepManager) {
+    // A finger the last step's strategy still held (its step ended under it)
+    // comes up first, or the new step would read it as its own.
+    if (m_touch.IsPressed()) {
+      m_touch.Release();
+      return;
+    }
     m_stepManager = step;
     const MinigameKind* kind = KindOf(*step);
     const auto& factory = kind != nullptr ? kind->CreateAutoplay() : MinigameKind::AutoplayFactory{};

@@ -9,6 +9,7 @@
 #include "app/autoplay/CaseBookErrand.h"
 #include "app/autoplay/AutoplayStationRun.h"
 #include "app/autoplay/AutoplayTouch.h"
+#include "app/autoplay/MissionErrand.h"
 #include "engine/core/Component.h"
 #include "minigames/common/IAutoplayStrategy.h"
 #include "util/Event.h"
@@ -70,6 +71,8 @@ class AutoPlayer : public engine::Component {
 
   AutoplaySession& m_session;
   AutoplayTouch m_touch;
+  // The daily missions and the secret case, between cases.
+  MissionErrand m_missions{m_session, m_touch};
 
   // The case being played: its report so far, and its end.
   const Level* m_level = nullptr;

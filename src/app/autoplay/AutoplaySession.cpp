@@ -51,6 +51,12 @@ void AutoplaySession::RecordStation(const StationReport& report) {
   m_out << FormatStation(report) << std::endl;
 }
 
+void AutoplaySession::RecordMissionClaim(int index, int reward, bool hardCurrency, std::uint32_t day) {
+  if (m_over) return;
+  m_out << "autoplay mission claimed index=" << index << " reward=" << reward
+        << " currency=" << (hardCurrency ? "gems" : "coins") << " day=" << day << std::endl;
+}
+
 bool AutoplaySession::RecordCase(const CaseReport& report) {
   if (m_over) return false;
   m_reports.push_back(report);

@@ -18,12 +18,14 @@ namespace Vantor {
 //            result=won coins=1250 gems=15 frames=1480 lost=- continues=0 from=offer
 // (frames: the case's own, from its first screen to the main screen again;
 // lost: the steps lost on the way, in order; continues: second chances taken;
-// from: where the case was started, "offer" (a card of the main screen) or
-// "casebook")
+// from: where the case was started, "offer" (a card of the main screen),
+// "casebook" or "missions")
 // and, when the run ends, one line:
 //   autoplay done cases=5/5 intended=5 frames=8123
 // or, when it stops short:
 //   autoplay failed case=3/5: <reason>
+// Each daily mission the player claims, as it is claimed:
+//   autoplay mission claimed index=1 reward=1500 currency=coins day=3
 // With the station run, between the last case and the done line:
 //   autoplay station level=4 upgrades=4 waited=3600 collected=4 coins=310 gems=27
 class AutoplayClock;
@@ -76,6 +78,8 @@ class AutoplaySession {
   void Fail(const std::string& reason);
   // The station run's line, once its gems are collected.
   void RecordStation(const StationReport& report);
+  // A daily mission's reward, claimed on the mission screen.
+  void RecordMissionClaim(int index, int reward, bool hardCurrency, std::uint32_t day);
   // The clock the station run lets time pass on; null outside that run.
   void UseClock(AutoplayClock* clock) { m_clock = clock; }
   AutoplayClock* Clock() const { return m_clock; }

@@ -54,6 +54,23 @@ TEST(AutoplaySessionTest, StationLineComesBeforeTheDoneLineWithEveryField) {
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
+TEST(AutoplaySessionTest, MissionClaimLinesComeAsTheyAreClaimed) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  AutoplaySession session(AutoplaySession::Options{}, out, errors);
+  session.RecordMissionClaim(1, 1500, false, 3);
+  session.RecordMissionClaim(2, 5, true, 3);
+  EXPECT_EQ(out.str(),
+            "autoplay mission claimed index=1 reward=1500 currency=coins day=3\n"
+            "autoplay mission claimed index=2 reward=5 currency=gems day=3\n");
+  AutoplaySession::CaseReport secret = Case(true);
+  secret.caseType = "SecretCase";
+  secret.from = "missions";
+  EXPECT_NE(AutoplaySession::FormatCase(1, 1, secret).find("type=SecretCase"), std::string::npos);
+  EXPECT_EQ(AutoplaySession::FormatCase(1, 1, secret).rfind(" from=missions"),
+            AutoplaySession::FormatCase(1, 1, secret).size() - std::string(" from=missions").size());
+}
+
 struct ExitCase {
   const char* what;
   bool lose;
