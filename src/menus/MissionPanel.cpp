@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/MainPanel.h"
 #include "menus/MissionDisplay.h"
 #include "root/ApplicationManager.h"
 #include "ui/ASceneManager.h"
@@ -313,8 +314,13 @@ void MissionPanel::OnTakeTheSecretCase() {
 
 void MissionPanel::LaunchSecretCase(int index) {
   engine::Log::Info("MissionPanel - secret case " + std::to_string(index) + " started");
-  if (Vantor::UI::AUIManager* manager = UIManager())
+  if (Vantor::UI::AUIManager* manager = UIManager()) {
+    // The case ends on the main screen, which must not offer what it offered
+    // before, as after a case from the case book.
+    if (manager->HasPanel(Vantor::UI::UIViewType::Of<MainPanel>()))
+      manager->GetPanel<MainPanel>().SetRedoCardSetup();
     manager->OpenPanel<GamePanel>(true, false).Init(index, CaseType::SecretCase);
+  }
   if (GameManager* game = GameManager::Instance()) {
     game->StartGame(index, CaseType::SecretCase);
   } else {
