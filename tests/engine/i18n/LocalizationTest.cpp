@@ -66,7 +66,7 @@ TEST(Localization, NamedParameters) {
     EXPECT_EQ(Localization::Substitute(c.text, c.parameters), c.expected) << c.text;
   }
   Localization fr(kI18nDir, "fr", NumberCulture::ForLanguage("fr"));
-  EXPECT_EQ(fr.Get("welcome_back", {{"NAME", "Sam"}}), "Bon retour, Sam !");
+  EXPECT_EQ(fr.Get("FinishXRegularCase", {{"COUNT", "2"}}), "Résoudre une affaire classique x2");
 }
 
 TEST_F(TempTables, MissingTermIsEmptyAndWarnsOncePerTerm) {
